@@ -15,6 +15,7 @@ using Document = nlohmann::json;
 
 constexpr auto WorldFileName = "world.json";
 constexpr auto CourseFileName = "course.json";
+constexpr auto LevelFileExtension = ".hole";
 constexpr auto DefaultButtonThemeColor = "#12314c";
 
 /// Runs `read` on the parsed file, and blames the file for whatever the parser or `read` objects to.
@@ -72,7 +73,7 @@ public:
         for (const fs::path& entry : entries) {
             if (fs::exists(entry / CourseFileName))
                 AddCourse(entry, {}, 0);
-            else if (entry.extension() == ".json")
+            else if (entry.extension() == LevelFileExtension)
                 AddLevel(entry);
         }
         return std::move(_catalog);
@@ -97,7 +98,6 @@ private:
             .NameKey = document.at("name"),
             .WorldID = ReadId(document),
             .GlobalIndex = index,
-            .CourseIDs = {},
             .FirstCourseGlobalIndex = static_cast<int>(_catalog.Courses.size()),
             .Icon = document.value("icon", ""),
             .Badge = document.value("badge", ""),
@@ -115,20 +115,19 @@ private:
 
     void AddCourse(const fs::path& folder, const std::string& worldId, int worldIndex) {
         ReadFile(folder / CourseFileName, [&](const Document& document) {
-            CourseRecord course{
+            CourseRecord course{{
                 .AssetKey = KeyOf(folder),
                 .NameKey = document.at("name"),
                 .CourseID = ReadId(document),
                 .WorldID = worldId,
                 .GlobalIndex = static_cast<int>(_catalog.Courses.size()),
                 .WorldIndex = worldIndex,
-                .Holes = {},
                 .Icon = document.value("icon", ""),
                 .Background = document.value("background", ""),
                 .BackParallax = document.value("back_parallax", ""),
                 .FrontParallax = document.value("front_parallax", ""),
                 .Music = document.value("music", ""),
-            };
+            }};
             if (_catalog.FindCourse(course.CourseID))
                 throw std::invalid_argument(fmt::format("another course has the id '{0}'", course.CourseID));
 

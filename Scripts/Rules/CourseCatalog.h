@@ -31,7 +31,7 @@ struct HoleRecord {
 };
 
 /// Pictures and music are asset keys, empty where the course has none.
-struct CourseRecord {
+struct CourseInfo {
     std::string AssetKey;
     std::string NameKey;
     std::string CourseID;
@@ -40,12 +40,15 @@ struct CourseRecord {
     /// World courses count from 0 in play order; the others follow them.
     int GlobalIndex = 0;
     int WorldIndex = 0;
-    std::vector<HoleRecord> Holes;
     std::string Icon;
     std::string Background;
     std::string BackParallax;
     std::string FrontParallax;
     std::string Music;
+};
+
+struct CourseRecord : CourseInfo {
+    std::vector<HoleRecord> Holes;
 };
 
 struct WorldRecord {
