@@ -5,15 +5,17 @@
 #   PCH      Std (no Qt), Qt (the default) or Quick: the precompiled header
 #   HOT      fully optimised even in the development build
 
-# A precompiled header is only valid under the definitions it was built with, and every Qt module adds one of its own.
-# These are unused by the headers in it, which GCC accepts.
+# GCC crashes on a header that was precompiled at another optimisation level, so each comes in a hot version too.
 function(_pellowick_precompiled_header name)
     cmake_parse_arguments(ARG "" "" "HEADERS;LINKS" ${ARGN})
     set(source ${CMAKE_BINARY_DIR}/Precompiled${name}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "")
-    add_library(Precompiled${name} OBJECT EXCLUDE_FROM_ALL ${source})
-    target_precompile_headers(Precompiled${name} PRIVATE ${ARG_HEADERS})
-    target_link_libraries(Precompiled${name} PUBLIC ${ARG_LINKS})
+    foreach(target Precompiled${name} Precompiled${name}Hot)
+        add_library(${target} OBJECT EXCLUDE_FROM_ALL ${source})
+        target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+        target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    endforeach()
+    target_compile_options(Precompiled${name}Hot PRIVATE -O2)
 endfunction()
 
 set(std_headers <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
@@ -43,13 +45,14 @@ function(_pellowick_configure target)
 
     get_target_property(precompiled_links Precompiled${ARG_PCH} LINK_LIBRARIES)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS} ${precompiled_links})
-    target_precompile_headers(${target} REUSE_FROM Precompiled${ARG_PCH})
     if(NOT ARG_PCH STREQUAL Std)
         set_target_properties(${target} PROPERTIES AUTOMOC ON)
     endif()
     if(ARG_HOT AND NOT CMAKE_BUILD_TYPE)
         target_compile_options(${target} PRIVATE -O2)
+        string(APPEND ARG_PCH Hot)
     endif()
+    target_precompile_headers(${target} REUSE_FROM Precompiled${ARG_PCH})
 endfunction()
 
 # A layer is a shared library that may leave no symbol undefined, so it cannot reach a layer that it does not link.

@@ -1,0 +1,134 @@
+#include "Platform/Scene/Scenes.h"
+
+#include "Platform/Assets/Assets.h"
+#include "Platform/Assets/Qml.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/Log.h"
+
+namespace pw {
+namespace {
+
+std::vector<Scene*> s_roots;
+Ref<Scene> s_active;
+std::uint64_t s_revision = 1;
+
+std::string KeyOf(std::string_view name) {
+    const auto keys = Assets::KeysIn("Scenes", "/" + std::string(name) + ".qml");
+    if (keys.empty())
+        throw QmlException("There is no scene '" + std::string(name) + "'.");
+    return keys.front();
+}
+
+} // namespace
+
+PW_QML_TYPE(Scene)
+
+Scene& Scenes::Active() {
+    return *s_active;
+}
+
+void Scenes::SetActive(Scene& scene) {
+    if (std::exchange(s_active, &scene) != &scene)
+        LogExceptions([] { ActiveSceneChanged.Raise(); });
+}
+
+Scene* Scenes::Get(std::string_view name) {
+    const auto scene =
+        std::ranges::find_if(s_roots, [&](const Scene* root) { return root->_isLoaded && root->Name() == name; });
+    return scene != s_roots.end() ? *scene : nullptr;
+}
+
+void Scenes::Prepare(std::string_view name) {
+    Qml::Compile(KeyOf(name));
+}
+
+Scene& Scenes::Load(std::string_view name, LoadSceneMode mode) {
+    std::unique_ptr<Scene> created = Qml::Create<Scene>(KeyOf(name));
+    const bool replacesOthers = mode == LoadSceneMode::Single;
+    if (replacesOthers) {
+        // Objects that the dying ones create land in the new scene.
+        s_active = created.get();
+        for (Scene* old : std::vector(s_roots))
+            Unload(*old);
+    }
+    Scene& scene = Add(std::move(created), replacesOthers);
+    if (replacesOthers)
+        LogExceptions([] { ActiveSceneChanged.Raise(); });
+    LogExceptions([&] { SceneLoaded.Raise(scene); });
+    return scene;
+}
+
+Task<> Scenes::LoadAsync(std::string name, LoadSceneMode mode) {
+    co_await NextFrame();
+    Load(name, mode);
+}
+
+Task<> Scenes::UnloadAsync(std::string name) {
+    co_await NextFrame();
+    Scene* scene = Get(name);
+    const auto other = std::ranges::find_if(s_roots, [&](Scene* root) { return root != scene && root->_isLoaded; });
+    if (!scene || other == s_roots.end())
+        co_return;
+    if (scene == s_active)
+        SetActive(**other);
+    Unload(*scene);
+}
+
+Scene& Scenes::Add(std::unique_ptr<Scene> created, bool becomesActive) {
+    Scene& scene = *s_roots.emplace_back(created.release());
+    if (becomesActive)
+        s_active = &scene;
+    scene._isSceneRoot = true;
+    scene.RefreshActivation();
+    return scene;
+}
+
+void Scenes::Unload(Scene& scene) {
+    const bool wasLoaded = std::exchange(scene._isLoaded, false);
+    const std::string name = scene.Name();
+    if (std::ranges::any_of(scene.Children(), &SceneObject::_isKeptAcrossScenes)) {
+        // Gathered under one object, so that they go down as a batch just as a whole scene does.
+        WorldObject& leaving = WorldObject::Create(name, &scene);
+        for (SceneObject* child : std::vector(scene.Children())) {
+            if (!child->_isKeptAcrossScenes && child != &leaving)
+                child->SetParent(&leaving);
+        }
+        leaving.DestroyImmediate();
+    } else {
+        std::erase(s_roots, &scene);
+        scene.DestroyImmediate();
+    }
+    if (wasLoaded)
+        LogExceptions([&] { SceneUnloaded.Raise(name); });
+}
+
+const std::vector<Scene*>& Scenes::Roots() {
+    return s_roots;
+}
+
+std::uint64_t Scenes::Revision() {
+    return s_revision;
+}
+
+void Scenes::NoteChange() {
+    ++s_revision;
+}
+
+void Scenes::Start() {
+    Add(std::make_unique<Scene>(), true);
+}
+
+void Scenes::DestroyAll() {
+    // Newest first, so that the long-lived managers go last. What the dying ones create stays dormant.
+    Scene limbo;
+    s_active = &limbo;
+    while (!s_roots.empty()) {
+        Scene* scene = s_roots.back();
+        s_roots.pop_back();
+        scene->DestroyImmediate();
+    }
+}
+
+} // namespace pw
+
+#include "moc_Scenes.cpp"

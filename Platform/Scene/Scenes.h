@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Platform/Core/Task.h"
+#include "Platform/Scene/WorldObject.h"
+
+namespace pw {
+
+/// The root of a file in Assets/Scenes/. Its name is the file's.
+class Scene : public WorldObject {
+    Q_OBJECT
+
+public:
+    using WorldObject::WorldObject;
+
+private:
+    friend class Scenes;
+    /// An unloaded scene lingers for as long as it holds objects that were kept: their bindings live in it.
+    bool _isLoaded = true;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+/// The loaded scenes. A scene is named by its file, whichever folder below Assets/Scenes/ that lies in.
+class Scenes {
+public:
+    /// Raised after the new scene's creation hooks.
+    static inline Event<> ActiveSceneChanged;
+    static inline Event<Scene&> SceneLoaded;
+    static inline Event<const std::string&> SceneUnloaded;
+
+    /// Where new objects go. Before the first load it is an empty scene without a name.
+    static Scene& Active();
+    static void SetActive(Scene& scene);
+    /// None if it is not loaded.
+    static Scene* Get(std::string_view name);
+
+    /// Parses the scene's file, so that loading it is quick. Throws `QmlException`.
+    static void Prepare(std::string_view name);
+    /// `Single` replaces all loaded scenes. Throws `QmlException`, and then nothing has changed.
+    static Scene& Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Loads in the next frame.
+    static Task<> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Unloads in the next frame, unless it is the only scene.
+    static Task<> UnloadAsync(std::string name);
+
+    /// The first T on an active object. This walks every scene: keep the result.
+    template <class T>
+    static T* Find(bool includeInactive = false) {
+        for (const Scene* scene : Roots()) {
+            if (T* match = scene->GetComponentInChildren<T>(includeInactive))
+                return match;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    static std::vector<T*> FindAll(bool includeInactive = false) {
+        std::vector<T*> found;
+        for (const Scene* scene : Roots()) {
+            const std::vector<T*> matches = scene->GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), matches.begin(), matches.end());
+        }
+        return found;
+    }
+
+    /// Oldest first, with the unloaded scenes that still hold kept objects.
+    static const std::vector<Scene*>& Roots();
+    /// Changes whenever a search could give another result.
+    static std::uint64_t Revision();
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    static Scene& Add(std::unique_ptr<Scene> scene, bool becomesActive);
+    static void Unload(Scene& scene);
+    static void NoteChange();
+    static void Start();
+    static void DestroyAll();
+};
+
+} // namespace pw
