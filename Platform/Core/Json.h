@@ -18,7 +18,18 @@ using Json = nlohmann::ordered_json;
 
 /// A map that keeps its keys in the order they were added, as a JSON object does.
 template <class Key, class Value>
-using OrderedMap = nlohmann::ordered_map<Key, Value>;
+struct OrderedMap : nlohmann::ordered_map<Key, Value> {
+    using nlohmann::ordered_map<Key, Value>::ordered_map;
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap&) = default;
+    OrderedMap(OrderedMap&&) = default;
+
+    // The base cannot be assigned, as its keys are constant.
+    OrderedMap& operator=(OrderedMap other) {
+        this->swap(other);
+        return *this;
+    }
+};
 
 class JsonException : public Exception {
 public:

@@ -138,7 +138,7 @@ public:
 
         template <class First, class... Rest>
         promise_type(First& first, Rest&...) {
-            if constexpr (std::is_convertible_v<First*, const Mortal*>)
+            if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, const Mortal*>)
                 this->State->RunIn(first.Life());
         }
 

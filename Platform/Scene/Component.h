@@ -86,8 +86,8 @@ private:
 class Routine : public Task<> {
 public:
     struct promise_type : detail::ValuePromise<void> {
-        template <class... Rest>
-        promise_type(const Component& owner, Rest&...) {
+        template <class Owner, class... Rest>
+        promise_type(Owner& owner, Rest&...) {
             State->RunIn(owner.RoutineLife());
         }
 

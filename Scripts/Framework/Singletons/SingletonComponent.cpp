@@ -1,0 +1,3 @@
+#include "Scripts/Framework/Singletons/SingletonComponent.h"
+
+#include "moc_SingletonComponent.cpp"

@@ -1,0 +1,3 @@
+#include "Scripts/Framework/StateMachine/FSM_SingletonMachine.h"
+
+#include "moc_FSM_SingletonMachine.cpp"

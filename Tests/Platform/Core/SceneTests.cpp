@@ -1,0 +1,179 @@
+#include "Platform/Assets/Assets.h"
+#include "Platform/Scene/Component.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Scene/Template.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace pw {
+
+std::string s_trace;
+
+class Probe : public Component {
+    Q_OBJECT
+    Q_PROPERTY(QString label MEMBER Label REQUIRED)
+    Q_PROPERTY(bool kept MEMBER IsKept)
+    Q_PROPERTY(pw::Probe* partner MEMBER Partner)
+    Q_PROPERTY(QQmlListProperty<pw::Probe> others READ OthersProperty)
+
+public:
+    String Label;
+    bool IsKept = false;
+    Ref<Probe> Partner;
+    RefList<Probe> Others;
+    Event<> Poked;
+
+    QQmlListProperty<Probe> OthersProperty() { return Others.Property(this); }
+
+    Routine Tick() {
+        for (;;) {
+            co_await NextFrame();
+            Note("tick");
+        }
+    }
+
+    Routine TickNested() { co_await Tick(); }
+
+    Task<> DestroyAndGoOn() {
+        co_await NextFrame();
+        Object().DestroyImmediate();
+        Note("stillRuns");
+        co_await NextFrame();
+        Note("resumedDead");
+    }
+
+protected:
+    void OnCreated() override {
+        Note("created");
+        if (IsKept)
+            Object().KeepAcrossScenes();
+    }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStarted() override { Note("started"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+private:
+    void Note(const char* what) const { s_trace += fmt::format("{}.{} ", Label, what); }
+};
+
+PW_QML_TYPE(Probe)
+
+class Objects : public EngineTest {
+protected:
+    static std::string TakeTrace() { return std::exchange(s_trace, {}); }
+
+    Probe& StartedProbe() {
+        WriteAsset("Templates/One.qml", "WorldObject { Probe { label: 'p' } }");
+        Probe& probe = Instantiate<Probe>("One");
+        Step();
+        TakeTrace();
+        return probe;
+    }
+};
+
+TEST_F(Objects, HooksRunParentsFirstAndAnInactiveObjectWaitsForItsActivation) {
+    WriteAsset("Templates/Tree.qml", R"(WorldObject {
+        WorldObject { Probe { id: child; label: "child" } }
+        WorldObject { objectName: "Late"; active: false; Probe { id: late; label: "late" } }
+        Probe { label: "root"; partner: child; others: [child, late] }
+    })");
+    TakeTrace();
+    Probe& root = Instantiate<Probe>("Tree");
+    EXPECT_EQ(TakeTrace(), "root.created root.enabled child.created child.enabled ");
+    EXPECT_EQ(root.Partner->Label, "child");
+    EXPECT_EQ(root.Others.size(), 2u);
+    Step();
+    EXPECT_EQ(TakeTrace(), "root.started child.started ");
+
+    root.Object().FindChild("Late")->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "late.created late.enabled ");
+}
+
+TEST_F(Objects, DestructionWaitsForTheEndOfTheFrameAndThenReferencesReadAsNone) {
+    const Ref<Probe> probe = &StartedProbe();
+    probe->Object().Destroy();
+    EXPECT_TRUE(probe);
+    Step();
+    EXPECT_EQ(TakeTrace(), "p.disabled p.destroyed ");
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->Tick(), MissingReferenceException);
+}
+
+TEST_F(Objects, AnObjectMayDestroyItselfInsideItsOwnEventOrTask) {
+    Probe& first = StartedProbe();
+    first.Poked.Subscribe(&first, [&] { first.Object().DestroyImmediate(); });
+    first.Poked.Subscribe(&first, [] { FAIL() << "A destroyed object was called."; });
+    first.Poked.Raise();
+
+    const Task<> task = StartedProbe().DestroyAndGoOn();
+    Step(3);
+    EXPECT_EQ(TakeTrace(), "p.disabled p.destroyed p.stillRuns ");
+    EXPECT_TRUE(task.IsCancelled());
+}
+
+TEST_F(Objects, RoutinesStopWithTheirObjectOrWithTheRoutineThatAwaitsThem) {
+    Probe& probe = StartedProbe();
+    const Routine outer = probe.TickNested();
+    Step();
+    outer.Stop();
+    Step();
+    EXPECT_EQ(TakeTrace(), "p.tick ");
+
+    probe.Tick();
+    probe.Object().SetActive(false);
+    probe.Object().SetActive(true);
+    Step();
+    EXPECT_EQ(TakeTrace(), "p.disabled p.enabled ");
+}
+
+TEST_F(Objects, PointsMapThroughRotatedAndScaledParents) {
+    WorldObject& parent = WorldObject::Create("Parent");
+    parent.SetLocalPosition({10, 0});
+    parent.SetLocalRotation(90);
+    parent.SetLocalScale({2, 2});
+    WorldObject& child = WorldObject::Create("Child", &parent);
+    child.SetPosition({10, 6});
+    EXPECT_LT(Distance(child.LocalPosition(), {3, 0}), 1e-5f);
+    EXPECT_LT(Distance(child.TransformPoint({0, 1}), {8, 6}), 1e-5f);
+}
+
+TEST_F(Objects, ALoadReplacesEverySceneButKeptObjectsAndTheirBindingsLiveOn) {
+    WriteAsset("Scenes/First.qml", R"(Scene {
+        WorldObject { id: holder; objectName: "kept"; Probe { label: holder.objectName; kept: true } }
+        WorldObject { Probe { label: "gone" } }
+    })");
+    WriteAsset("Scenes/Extra/Added.qml", "Scene { WorldObject { Probe { label: 'added' } } }");
+    WriteAsset("Scenes/Second.qml", "Scene {}");
+    Scenes::Load("First");
+    Scenes::Load("Added", LoadSceneMode::Additive);
+    EXPECT_EQ(Scenes::Active().Name(), "First");
+    TakeTrace();
+
+    Scenes::Load("Second");
+    Step();
+    EXPECT_EQ(TakeTrace(), "gone.disabled gone.destroyed added.disabled added.destroyed kept.started ");
+    EXPECT_FALSE(Scenes::Get("First"));
+    Probe* kept = Scenes::Find<Probe>();
+    ASSERT_TRUE(kept);
+    kept->Object().SetName("renamed");
+    EXPECT_EQ(kept->Label, "renamed");
+}
+
+TEST_F(Objects, ABrokenSceneIsRefusedAndTheOldOneStays) {
+    const Ref<Probe> probe = &StartedProbe();
+    WriteAsset("Scenes/Unwired.qml", "Scene { WorldObject { Probe {} } }");
+    WriteAsset("Scenes/Garbled.qml", "Scene { {");
+    for (const char* name : {"Unwired", "Unwired", "Garbled", "Absent"})
+        EXPECT_THROW(Scenes::Load(name), QmlException) << name;
+    EXPECT_TRUE(probe);
+}
+
+TEST_F(Objects, AnAssetKeyCannotLeaveTheAssetFolders) {
+    EXPECT_TRUE(Assets::Exists("Labels.json"));
+    EXPECT_FALSE(Assets::Exists("../CMakeLists.txt"));
+    EXPECT_FALSE(Assets::Exists(Assets::Path("Labels.json").string()));
+}
+
+} // namespace pw
+
+#include "SceneTests.moc"
