@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+namespace pw {
+
+/// What a line does to each datagram, in each direction.
+struct LineConditions {
+    std::chrono::milliseconds Delay{0};
+    /// Each delay is off by up to this much either way, so datagrams overtake one another.
+    std::chrono::milliseconds Jitter{0};
+    /// From 0 to 1.
+    double Loss = 0;
+};
+
+/// A bad line to a UDP server on loopback. Any number of guests connect to `Port()` instead of the server's port.
+/// It runs on a thread of its own, in real time.
+class UdpProxy {
+public:
+    explicit UdpProxy(std::uint16_t serverPort, LineConditions conditions = {});
+    ~UdpProxy();
+
+    std::uint16_t Port() const;
+    /// Totals as sent, before any loss, with the 28 bytes of IP and UDP header that each datagram costs.
+    std::size_t BytesToGuests() const;
+    std::size_t BytesToServer() const;
+
+private:
+    class Line;
+
+    std::unique_ptr<Line> _line;
+    std::jthread _thread;
+};
+
+/// A loopback port that was free a moment ago, for a server that must be told its port in advance.
+std::uint16_t FreeUdpPort();
+
+} // namespace pw
