@@ -198,7 +198,8 @@ void SequenceTimeline::Insert(double time, std::shared_ptr<Timeline> child) {
     child->IsNested = true;
     PassSeconds = std::max(PassSeconds, time + child->TotalSeconds());
 
-    const auto place = std::ranges::upper_bound(_entries, time + child->DelaySeconds + Tolerance, {}, &Entry::StartTime);
+    const auto place =
+        std::ranges::upper_bound(_entries, time + child->DelaySeconds + Tolerance, {}, &Entry::StartTime);
     _entries.insert(place, {time, std::move(child)});
 }
 

@@ -36,8 +36,7 @@ Tween To(const Mortal* target, Get get, Set set, std::type_identity_t<T> end, fl
 template <class Pointer, class Owner, class T, class Set>
 Tween Property(const Pointer& target, T (Owner::*get)() const, Set set, std::decay_t<T> end, float seconds) {
     auto* object = Ref(target).operator->();
-    return To(
-        object, [=] { return (object->*get)(); }, [=](auto value) { (object->*set)(value); }, end, seconds);
+    return To(object, [=] { return (object->*get)(); }, [=](auto value) { (object->*set)(value); }, end, seconds);
 }
 
 /// Hands `set` the values from `start` to `end`.

@@ -11,7 +11,8 @@ using testing::HasSubstr;
 
 struct Translation : EngineTest {
     Translation() {
-        WriteAsset("Strings/Birds/test-sets.json", R"({"ROBIN": {"en": "<i>Robin</i> {0}", "de": "<i>Rotkehlchen</i> {0}"}})");
+        WriteAsset("Strings/Birds/test-sets.json",
+                   R"({"ROBIN": {"en": "<i>Robin</i> {0}", "de": "<i>Rotkehlchen</i> {0}"}})");
         WriteAsset("Strings/Main/test-eggs.json", R"({
             "FOUND": {"en": "{who}'s {0, plural, one {egg} other {# eggs}}: {set}",
                       "de": "{0, plural, one {Ein Ei} other {# Eier}} von {who}: {set}"},
@@ -57,8 +58,8 @@ TEST_F(Translation, FaultyEntriesAreFoundAndStillGiveSomeText) {
     WriteAsset("Strings/Main/torn.json", "{");
     EXPECT_THAT(Localization::Tables().FindProblems(),
                 testing::IsSupersetOf({HasSubstr("Main/TIMES is defined again"), HasSubstr("torn.json"),
-                                              HasSubstr("Main/HALF lacks de"), HasSubstr("Main/OPEN does not parse"),
-                                              HasSubstr("Main/TYPO has an unknown argument")}));
+                                       HasSubstr("Main/HALF lacks de"), HasSubstr("Main/OPEN does not parse"),
+                                       HasSubstr("Main/TYPO has an unknown argument")}));
 
     Localization::SetSelectedLocale("de");
     EXPECT_EQ(LocalizedString("HALF").GetLocalizedString(), "Half");

@@ -158,8 +158,8 @@ TEST_F(Tweening, ACallbackMayDestroyTheTargetOrStartAnotherTween) {
 
 TEST_F(Tweening, APunchSwingsBothWaysAndEndsWhereItBegan) {
     dial.Value = 1;
-    Tweens::Punch(&dial, [&] { return dial.Value; }, [&](const TweenValue& value) { dial.Value = value.As<float>(); },
-                  0.2, 0.4f);
+    Tweens::Punch(
+        &dial, [&] { return dial.Value; }, [&](const TweenValue& value) { dial.Value = value.As<float>(); }, 0.2, 0.4f);
     float highest = 1, lowest = 1;
     for (int i = 0; i < 40; ++i) {
         Engine::Step(0.01f);
