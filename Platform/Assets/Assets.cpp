@@ -25,12 +25,12 @@ std::vector<fs::path>& Roots() {
     return s_roots;
 }
 
-std::optional<fs::path> Find(std::string_view key) {
+std::optional<fs::path> Find(std::string_view key, fs::file_type type = fs::file_type::regular) {
     const fs::path relative(key);
     if (relative.is_absolute() || std::ranges::find(relative, fs::path("..")) != relative.end())
         return std::nullopt;
     for (const fs::path& root : Roots()) {
-        if (std::error_code ignored; fs::is_regular_file(root / relative, ignored))
+        if (std::error_code ignored; fs::status(root / relative, ignored).type() == type)
             return root / relative;
     }
     return std::nullopt;
@@ -46,6 +46,12 @@ fs::path Assets::Path(std::string_view key) {
     if (auto path = Find(key))
         return *std::move(path);
     throw MissingReferenceException("There is no asset '" + std::string(key) + "'.");
+}
+
+fs::path Assets::FolderPath(std::string_view folder) {
+    if (auto path = Find(folder, fs::file_type::directory))
+        return *std::move(path);
+    throw MissingReferenceException("There is no asset folder '" + std::string(folder) + "'.");
 }
 
 std::string Assets::Read(std::string_view key) {

@@ -35,6 +35,7 @@ public:
     static bool Exists(std::string_view key);
     /// Throws `MissingReferenceException` for an unknown key, as do all below.
     static std::filesystem::path Path(std::string_view key);
+    static std::filesystem::path FolderPath(std::string_view folder);
     static std::string Read(std::string_view key);
 
     /// The keys of all files below `folder` that have that ending, sorted.
