@@ -11,7 +11,7 @@ SharedSessionStatus Refusal(int errorCode, std::string message) {
     return std::make_shared<SessionStatus>(false, SessionStatus::NewEmptyPayload(), errorCode, std::move(message));
 }
 
-}
+} // namespace
 
 void ClientSessionManager::SetCurrentSessionStatus(SharedSessionStatus status) {
     if (*status == *_currentSessionStatus)
@@ -44,7 +44,8 @@ Task<SharedSessionStatus> ClientSessionManager::AuthenticatePlayer() {
     DebugLog("Authenticating Player...");
     if (IsAttemptingAuthentication) {
         Log::Error("{0} Failed authentication attempt. Current attempt in progress.", Tag());
-        co_return ApplyStatus(Refusal(SessionErrorCodes::AuthenticationInProgress, "Authentication currently in progress."));
+        co_return ApplyStatus(
+            Refusal(SessionErrorCodes::AuthenticationInProgress, "Authentication currently in progress."));
     }
     if (!OnlineServices || !OnlineServices->IsInternetReachable()) {
         Log::Error("{0} Failed to authenticate Internet not reachable.", Tag());
@@ -61,7 +62,8 @@ Task<SharedSessionStatus> ClientSessionManager::AuthenticatePlayer() {
         try {
             co_await SignInIfNeeded();
         } catch (const RequestFailedException& error) {
-            Log::Error("{0} Failed to authenticate Online Services Anonymously, ErrorCode:{1} Message:{2}", Tag(), error.ErrorCode, error.what());
+            Log::Error("{0} Failed to authenticate Online Services Anonymously, ErrorCode:{1} Message:{2}", Tag(),
+                       error.ErrorCode, error.what());
             co_return Refusal(error.ErrorCode, error.what());
         }
         status = co_await AuthenticatePlayerAsync();
@@ -76,7 +78,8 @@ SharedSessionStatus ClientSessionManager::ApplyStatus(SharedSessionStatus status
 }
 
 Task<SharedSessionStatus> ClientSessionManager::AuthenticatePlayerAsync() {
-    DebugLogError("Authenticating with stock Async method. Almost certainly missing project compile defines TARVOSTACK_SERVICES or TARVOSTACK_BRAINCLOUD");
+    DebugLogError("Authenticating with stock Async method. Almost certainly missing project compile defines "
+                  "TARVOSTACK_SERVICES or TARVOSTACK_BRAINCLOUD");
     co_await DelayRealtime(0.5);
     co_return Refusal(0, "");
 }
@@ -102,4 +105,4 @@ Task<bool> ClientSessionManager::LogoutAsync(bool shouldForgetPlayer) {
     co_return true;
 }
 
-}
+} // namespace pw

@@ -27,7 +27,7 @@ std::string FirstTwoBytes(const Bytes& bytes) {
     return fmt::format("{0}", fmt::join(std::span(bytes).first(std::min<std::size_t>(bytes.size(), 2)), " "));
 }
 
-}
+} // namespace
 
 void ClientSessionManager::SetClientConnectPayload(const Json& clientPayload) {
     Network().ConnectionData = DumpJson(clientPayload);
@@ -47,7 +47,8 @@ void ClientSessionManager::FinishConnecting(NetworkConnectType connectionType) {
     ConnectReadyEvent.Raise(connectionType != NetworkConnectType::None);
 }
 
-Task<> ClientSessionManager::ConnectLAN(NetworkConnectType connectionType, std::string ipAddress, std::uint16_t port, Json matchDetails) {
+Task<> ClientSessionManager::ConnectLAN(NetworkConnectType connectionType, std::string ipAddress, std::uint16_t port,
+                                        Json matchDetails) {
     NetworkSearchEvent.Raise();
     UseDirectTransport(ipAddress, port);
     SetMatchDetailsPayload(std::move(matchDetails));
@@ -177,4 +178,4 @@ bool ClientSessionManager::IsFinal(const MatchAssignment& assignment) const {
     return assignment.Status != InProgress;
 }
 
-}
+} // namespace pw

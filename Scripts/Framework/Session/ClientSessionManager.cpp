@@ -24,7 +24,8 @@ void ClientSessionManager::OnStarted() {
 }
 
 void ClientSessionManager::OnServicesInitialized(bool success) {
-    DebugLogWarning(fmt::format("Using Base ServicesInitializedDelegate method. Successful Initialization:{0}.", success ? "True" : "False"));
+    DebugLogWarning(fmt::format("Using Base ServicesInitializedDelegate method. Successful Initialization:{0}.",
+                                success ? "True" : "False"));
     AuthenticatePlayer();
 }
 
@@ -39,6 +40,6 @@ Task<> ClientSessionManager::SignInIfNeeded() {
         co_await Services().SignInAnonymouslyAsync();
 }
 
-}
+} // namespace pw
 
 #include "moc_ClientSessionManager.cpp"

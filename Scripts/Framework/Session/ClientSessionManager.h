@@ -85,7 +85,8 @@ protected:
     // These two need a backend; without an override they fail.
     /// Yields the ticket's id.
     virtual Task<std::string> CreateMatchTicketTask(Ref<MatchPlayConfigData> matchPlayConfig);
-    virtual Task<HostRelayData> AllocateRelayServerAndGetJoinCode(int maxConnections, std::optional<std::string> region);
+    virtual Task<HostRelayData> AllocateRelayServerAndGetJoinCode(int maxConnections,
+                                                                  std::optional<std::string> region);
 
     /// Throws `InvalidOperationException` when there are none.
     IOnlineServices& Services() const;
@@ -112,4 +113,4 @@ class ServicesClientSessionManager : public ClientSessionManager {
     Q_OBJECT
 };
 
-}
+} // namespace pw

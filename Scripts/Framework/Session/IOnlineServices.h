@@ -68,4 +68,4 @@ public:
     virtual Task<std::optional<MatchAssignment>> GetTicketAsync(std::string ticketId) = 0;
 };
 
-}
+} // namespace pw

@@ -14,7 +14,7 @@ Json& Payload() {
     return SessionManager::Singleton()->MatchDetailsPayload();
 }
 
-}
+} // namespace
 
 std::string RelayCode() {
     return TarvoHelpers::GetProperty<std::optional<std::string>>(Payload(), TarvoKey::RelayCode).value_or("");
@@ -48,4 +48,4 @@ void SetLevelName(const std::string& levelName) {
     Payload()[TarvoKey::LevelName] = levelName;
 }
 
-}
+} // namespace pw::MatchDetailsHelper

@@ -14,4 +14,4 @@ void SetGameType(const std::string& gameType);
 std::string LevelName();
 void SetLevelName(const std::string& levelName);
 
-}
+} // namespace pw::MatchDetailsHelper

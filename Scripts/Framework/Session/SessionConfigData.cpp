@@ -7,6 +7,6 @@ namespace pw {
 PW_QML_TYPE(EnvironmentConfigData)
 PW_QML_TYPE(MatchPlayConfigData)
 
-}
+} // namespace pw
 
 #include "moc_SessionConfigData.cpp"

@@ -27,4 +27,4 @@ public:
     QVariantMap PoolAttributes;
 };
 
-}
+} // namespace pw

@@ -52,12 +52,14 @@ Json SessionManager::GetPayloadDetailsForPlayer(const std::string& playerId) con
     return Json::object();
 }
 
-void SessionManager::SetPayloadDetailsForPlayer(const std::string& playerId, Json playerDetails, bool overrideExisting) {
+void SessionManager::SetPayloadDetailsForPlayer(const std::string& playerId, Json playerDetails,
+                                                bool overrideExisting) {
     DebugLog(fmt::format("Setting player Payload Data:{0}, with details:{1}", playerId, DumpJson(playerDetails)));
     if (overrideExisting || !PlayersPayloadMap.contains(playerId))
         PlayersPayloadMap[playerId] = std::move(playerDetails);
     else
-        DebugLogWarning(fmt::format("SetMatchmakerPayloadForPlayer, Player with Id: {0} already exists, not overriding..", playerId));
+        DebugLogWarning(fmt::format(
+            "SetMatchmakerPayloadForPlayer, Player with Id: {0} already exists, not overriding..", playerId));
 }
 
 void SessionManager::RemovePayloadDetailsForPlayerId(const std::string& playerId) {
@@ -115,6 +117,6 @@ void SessionManager::ResetPayloadAndIdMaps() {
     _playerNetworkIdMap.clear();
 }
 
-}
+} // namespace pw
 
 #include "moc_SessionManager.cpp"

@@ -89,4 +89,4 @@ class ServicesDedicatedSessionManager : public DedicatedSessionManager {
     Q_OBJECT
 };
 
-}
+} // namespace pw

@@ -11,7 +11,7 @@ namespace pw {
 namespace SessionErrorCodes {
 inline constexpr int AuthenticationInProgress = 1;
 inline constexpr int InternetNotReachable = 2;
-}
+} // namespace SessionErrorCodes
 
 /// The outcome of the last attempt to authenticate. A backend's session manager derives its own to add to it.
 struct SessionStatus {
@@ -19,7 +19,10 @@ struct SessionStatus {
 
     SessionStatus() = default;
     SessionStatus(bool isAuthenticated, Payload accountPayload, int errorCode, std::string errorMessage)
-        : IsAuthenticated(isAuthenticated), AccountPayload(std::move(accountPayload)), ErrorCode(errorCode), ErrorMessage(std::move(errorMessage)) {}
+        : IsAuthenticated(isAuthenticated),
+          AccountPayload(std::move(accountPayload)),
+          ErrorCode(errorCode),
+          ErrorMessage(std::move(errorMessage)) {}
     virtual ~SessionStatus() = default;
 
     static Payload NewEmptyPayload() { return std::make_shared<Json>(Json::object()); }
@@ -36,4 +39,4 @@ struct SessionStatus {
 
 using SharedSessionStatus = std::shared_ptr<const SessionStatus>;
 
-}
+} // namespace pw

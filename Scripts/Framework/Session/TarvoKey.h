@@ -19,4 +19,4 @@ inline constexpr const char* MatchResults = "match_results";
 inline constexpr const char* Default = "default";
 inline constexpr const char* Random = "random";
 
-}
+} // namespace pw::TarvoKey
