@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/Physics/Collision.h"
+
+#include <optional>
+#include <vector>
+
+namespace pw {
+
+struct RaycastHit2D {
+    Collider2D* Collider = nullptr;
+    Vec2 Point;
+    Vec2 Normal;
+    float Distance = 0;
+};
+
+struct Overlap2D {
+    Collider2D* Collider = nullptr;
+    /// The nearest point of the collider's surface; the normal points at the circle.
+    ContactPoint2D Contact;
+};
+
+/// The one physics world. Nothing steps it but `Step`, and what a step does depends only on the bodies' poses and
+/// velocities before it, so that restoring those replays it.
+namespace Physics2D {
+
+Vec2 Gravity();
+void SetGravity(Vec2 gravity);
+
+/// Advances the world, then tells the contact listeners.
+void Step(float deltaTime);
+
+/// Call after restoring bodies to an earlier state. Forgets pending forces and moves, sends the zone exits and entries
+/// that the jump caused and one stay for each zone, and takes note of the solids touched without reporting any.
+void Resync();
+/// True while `Resync` is calling listeners: what they hear was not played, only restored.
+bool IsResyncing();
+
+/// The first solid collider along a ray; one that holds the origin is hit at distance 0. `direction` has length 1.
+std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction);
+
+/// Replaces `results` with the solids and zones that the circle touches, leaving out the listening bodies.
+void OverlapCircle(Vec2 centre, float radius, std::vector<Overlap2D>& results);
+/// Every other collider that overlaps `collider`, zones included.
+std::vector<Collider2D*> OverlapCollider(Collider2D& collider);
+
+/// Box2D's own step and nothing else: the yardstick for benchmarks. Restore the bodies afterwards.
+void StepSolverOnly(float deltaTime);
+
+} // namespace Physics2D
+} // namespace pw

@@ -1,0 +1,209 @@
+#include "Platform/Physics/PhysicsScene.h"
+
+#include "Platform/Physics/Collider2D.h"
+#include "Platform/Physics/ContactTracker.h"
+#include "Platform/Physics/RigidBody2D.h"
+
+#include <QScopedValueRollback>
+
+namespace pw {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+
+} // namespace
+
+PhysicsScene& PhysicsScene::Instance() {
+    // Never destroyed: components may outlive the program's other statics.
+    static PhysicsScene& scene = *std::unique_ptr<PhysicsScene>(new PhysicsScene).release();
+    return scene;
+}
+
+PhysicsScene::PhysicsScene() : World({0, -9.81f}) {
+    // Both carry state from one step to the next that no record holds.
+    World.SetWarmStarting(false);
+    World.SetAllowSleeping(false);
+    World.SetContactListener(this);
+}
+
+void PhysicsScene::AttachPending() {
+    for (Collider2D* collider : Pending)
+        collider->Attach();
+    Pending.clear();
+}
+
+void PhysicsScene::Step(float deltaTime) {
+    AttachPending();
+    for (RigidBody2D* body : Bodies) {
+        if (body->IsActiveAndEnabled())
+            body->BeginStep(deltaTime);
+    }
+    World.Step(deltaTime, VelocityIterations, PositionIterations);
+    for (RigidBody2D* body : Bodies) {
+        if (body->IsActiveAndEnabled())
+            body->EndStep();
+    }
+
+    // By index, because a listener may make a body.
+    for (size_t i = 0; i < Bodies.size(); ++i) {
+        if (Bodies[i]->_tracker && Bodies[i]->IsActiveAndEnabled())
+            Bodies[i]->_tracker->ReportStep();
+    }
+}
+
+void PhysicsScene::Resync() {
+    AttachPending();
+    const QScopedValueRollback resyncing(IsResyncing, true);
+    for (size_t i = 0; i < Bodies.size(); ++i) {
+        RigidBody2D& body = *Bodies[i];
+        body._force = {};
+        body._targetPosition.reset();
+        body._targetRotation.reset();
+        if (body._tracker && body.IsActiveAndEnabled())
+            body._tracker->Resync();
+    }
+}
+
+void PhysicsScene::PreSolve(b2Contact* contact, const b2Manifold*) {
+    Collider2D& a = ColliderOf(*contact->GetFixtureA());
+    Collider2D& b = ColliderOf(*contact->GetFixtureB());
+    const bool aListens = a._rigidBody && a._rigidBody->_tracker;
+    if (!aListens && !(b._rigidBody && b._rigidBody->_tracker))
+        return;
+
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const Vec2 point = FromBox2D(manifold.points[0]), towardsB = FromBox2D(manifold.normal);
+    if (aListens)
+        a._rigidBody->_tracker->NoteTouch(b, contact->GetChildIndexB(), {point, -towardsB}, false);
+    else
+        b._rigidBody->_tracker->NoteTouch(a, contact->GetChildIndexA(), {point, towardsB}, false);
+}
+
+std::optional<ContactPoint2D> PhysicsScene::TouchCircle(b2Fixture& fixture, int child, Vec2 centre, float radius) {
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform circlePose;
+    circlePose.SetIdentity();
+    circlePose.p = ToBox2D(centre);
+
+    const b2Shape* shape = fixture.GetShape();
+    const b2Transform& pose = fixture.GetBody()->GetTransform();
+    b2Manifold manifold;
+    switch (shape->GetType()) {
+    case b2Shape::e_circle:
+        b2CollideCircles(&manifold, static_cast<const b2CircleShape*>(shape), pose, &circle, circlePose);
+        break;
+    case b2Shape::e_polygon:
+        b2CollidePolygonAndCircle(&manifold, static_cast<const b2PolygonShape*>(shape), pose, &circle, circlePose);
+        break;
+    case b2Shape::e_edge:
+        b2CollideEdgeAndCircle(&manifold, static_cast<const b2EdgeShape*>(shape), pose, &circle, circlePose);
+        break;
+    default:
+        b2EdgeShape edge;
+        static_cast<const b2ChainShape*>(shape)->GetChildEdge(&edge, child);
+        b2CollideEdgeAndCircle(&manifold, &edge, pose, &circle, circlePose);
+    }
+    if (manifold.pointCount == 0)
+        return std::nullopt;
+
+    b2WorldManifold world;
+    world.Initialize(&manifold, pose, shape->m_radius, circlePose, radius);
+    // Box2D's point lies halfway through the overlap.
+    const Vec2 normal = FromBox2D(world.normal);
+    return ContactPoint2D{FromBox2D(world.points[0]) - normal * (world.separations[0] / 2), normal};
+}
+
+std::vector<Collider2D*> PhysicsScene::Overlapping(Collider2D& collider) {
+    AttachPending();
+    std::vector<Collider2D*> found;
+    for (b2Fixture* own : collider._fixtures) {
+        for (int ownChild = 0; ownChild < own->GetShape()->GetChildCount(); ++ownChild) {
+            Query(own->GetAABB(ownChild), [&](b2Fixture& fixture, int child) {
+                Collider2D* other = &ColliderOf(fixture);
+                if (other != &collider && std::ranges::find(found, other) == found.end() &&
+                    b2TestOverlap(own->GetShape(), ownChild, fixture.GetShape(), child, own->GetBody()->GetTransform(),
+                                  fixture.GetBody()->GetTransform()))
+                    found.push_back(other);
+            });
+        }
+    }
+    return found;
+}
+
+namespace Physics2D {
+
+Vec2 Gravity() {
+    return FromBox2D(PhysicsScene::Instance().World.GetGravity());
+}
+
+void SetGravity(Vec2 gravity) {
+    PhysicsScene::Instance().World.SetGravity(ToBox2D(gravity));
+}
+
+void Step(float deltaTime) {
+    if (deltaTime <= 0)
+        throw ArgumentOutOfRangeException("A physics step must take time.", "deltaTime");
+    PhysicsScene::Instance().Step(deltaTime);
+}
+
+void Resync() {
+    PhysicsScene::Instance().Resync();
+}
+
+bool IsResyncing() {
+    return PhysicsScene::Instance().IsResyncing;
+}
+
+std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction) {
+    static constexpr float Reach = 2048;
+    struct Nearest : b2RayCastCallback {
+        std::optional<RaycastHit2D> Hit;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            if (fixture->IsSensor())
+                return -1;
+            Hit = {&ColliderOf(*fixture), FromBox2D(point), FromBox2D(normal), fraction * Reach};
+            return fraction;
+        }
+    } nearest;
+
+    PhysicsScene& scene = PhysicsScene::Instance();
+    scene.AttachPending();
+    scene.Query({ToBox2D(origin), ToBox2D(origin)}, [&](b2Fixture& fixture, int) {
+        if (!fixture.IsSensor() && fixture.TestPoint(ToBox2D(origin)))
+            nearest.Hit = {&ColliderOf(fixture), origin, -direction, 0};
+    });
+    if (!nearest.Hit && direction != Vec2())
+        scene.World.RayCast(&nearest, ToBox2D(origin), ToBox2D(origin + direction * Reach));
+    return nearest.Hit;
+}
+
+void OverlapCircle(Vec2 centre, float radius, std::vector<Overlap2D>& results) {
+    PhysicsScene& scene = PhysicsScene::Instance();
+    scene.AttachPending();
+    results.clear();
+    scene.QueryCircle(centre, radius, [&](Collider2D& collider, int, const ContactPoint2D& contact) {
+        const auto known = std::ranges::find(results, &collider, &Overlap2D::Collider);
+        if (known == results.end())
+            results.push_back({&collider, contact});
+        else if (Distance(contact.Point, centre) < Distance(known->Contact.Point, centre))
+            known->Contact = contact;
+    });
+}
+
+std::vector<Collider2D*> OverlapCollider(Collider2D& collider) {
+    return PhysicsScene::Instance().Overlapping(collider);
+}
+
+void StepSolverOnly(float deltaTime) {
+    b2World& world = PhysicsScene::Instance().World;
+    b2ContactListener* listener = world.GetContactManager().m_contactListener;
+    world.SetContactListener(nullptr);
+    world.Step(deltaTime, VelocityIterations, PositionIterations);
+    world.SetContactListener(listener);
+}
+
+} // namespace Physics2D
+} // namespace pw

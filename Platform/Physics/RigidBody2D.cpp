@@ -1,0 +1,186 @@
+#include "Platform/Physics/RigidBody2D.h"
+
+#include "Platform/Physics/Collider2D.h"
+#include "Platform/Physics/ContactTracker.h"
+#include "Platform/Physics/PhysicsScene.h"
+
+namespace pw {
+
+PW_QML_TYPE(RigidBody2D)
+
+RigidBody2D::RigidBody2D() {
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.enabled = false;
+    _body = PhysicsScene::Instance().World.CreateBody(&definition);
+    PhysicsScene::Instance().Bodies.push_back(this);
+    ApplyMass();
+}
+
+RigidBody2D::~RigidBody2D() {
+    while (!_colliders.empty())
+        _colliders.back()->Invalidate();
+    std::erase(PhysicsScene::Instance().Bodies, this);
+    PhysicsScene::Instance().World.DestroyBody(_body);
+}
+
+void RigidBody2D::OnCreated() {
+    Object().TransformChanged.Subscribe(this, &RigidBody2D::ReadTransform);
+}
+
+void RigidBody2D::OnEnabled() {
+    _body->SetEnabled(true);
+    ReadTransform();
+}
+
+void RigidBody2D::OnDisabled() {
+    _body->SetEnabled(false);
+}
+
+void RigidBody2D::SetBodyType(BodyType2D type) {
+    if (std::exchange(_type, type) == type)
+        return;
+    _body->SetType(type == BodyType2D::Dynamic ? b2_dynamicBody : b2_kinematicBody);
+    ApplyMass();
+    // Box2D has dropped the contacts, and looks for them before the next step only if a body was placed.
+    _body->SetTransform(_body->GetPosition(), _body->GetAngle());
+}
+
+Vec2 RigidBody2D::Position() const {
+    return FromBox2D(_body->GetPosition());
+}
+
+void RigidBody2D::SetPosition(Vec2 position) {
+    _targetPosition.reset();
+    Teleport(position, _rotation);
+    WriteTransform();
+}
+
+void RigidBody2D::SetRotation(float degrees) {
+    _targetRotation.reset();
+    Teleport(Position(), degrees);
+    WriteTransform();
+}
+
+void RigidBody2D::SetPose(Vec2 position, float degrees) {
+    _targetPosition.reset();
+    _targetRotation.reset();
+    Teleport(position, degrees);
+    WriteTransform();
+}
+
+void RigidBody2D::MovePosition(Vec2 position) {
+    if (Distance(position, Position()) > b2_maxTranslation)
+        SetPosition(position);
+    _targetPosition = position;
+}
+
+void RigidBody2D::MoveRotation(float degrees) {
+    if (std::abs(degrees - _rotation) > b2_maxRotation * RadiansToDegrees)
+        SetRotation(degrees);
+    _targetRotation = degrees;
+}
+
+Vec2 RigidBody2D::Velocity() const {
+    return FromBox2D(_body->GetLinearVelocity());
+}
+
+void RigidBody2D::SetVelocity(Vec2 velocity) {
+    _body->SetLinearVelocity(ToBox2D(velocity));
+}
+
+float RigidBody2D::GravityScale() const {
+    return _body->GetGravityScale();
+}
+
+void RigidBody2D::SetGravityScale(float scale) {
+    _body->SetGravityScale(scale);
+}
+
+float RigidBody2D::AngularDamping() const {
+    return _body->GetAngularDamping();
+}
+
+void RigidBody2D::SetAngularDamping(float damping) {
+    _body->SetAngularDamping(damping);
+}
+
+void RigidBody2D::SetMass(float mass) {
+    if (!(mass > 0))
+        throw ArgumentOutOfRangeException("A body's mass must be positive.", "mass");
+    _mass = mass;
+    ApplyMass();
+}
+
+void RigidBody2D::SetContactListener(IContactListener* listener) {
+    _tracker = listener ? std::make_unique<ContactTracker>(*this, *listener) : nullptr;
+    while (!_colliders.empty())
+        _colliders.back()->Invalidate();
+}
+
+void RigidBody2D::BeginStep(float deltaTime) {
+    if (_targetPosition)
+        SetVelocity((*_targetPosition - Position()) / deltaTime);
+    _body->SetAngularVelocity(_targetRotation ? (*_targetRotation * DegreesToRadians - _body->GetAngle()) / deltaTime
+                                              : _angularVelocity * DegreesToRadians);
+    _body->ApplyForceToCenter(ToBox2D(std::exchange(_force, {})), true);
+    if (_tracker)
+        _tracker->BeginStep();
+}
+
+void RigidBody2D::EndStep() {
+    if (_type == BodyType2D::Dynamic)
+        _angularVelocity = _body->GetAngularVelocity() * RadiansToDegrees;
+    if (_targetRotation)
+        _rotation = *_targetRotation;
+    else if (_body->GetAngle() != _rotation * DegreesToRadians)
+        _rotation = _body->GetAngle() * RadiansToDegrees;
+
+    if (_targetPosition || _targetRotation) {
+        // A move must end on the very spot where a teleport would, or a restored world would differ from the played
+        // one.
+        const Vec2 position = _targetPosition.value_or(Position());
+        if (position != Position() || _body->GetAngle() != _rotation * DegreesToRadians)
+            Teleport(position, _rotation);
+        if (_targetPosition)
+            SetVelocity({});
+        _targetPosition.reset();
+        _targetRotation.reset();
+    }
+    WriteTransform();
+}
+
+void RigidBody2D::Teleport(Vec2 position, float degrees) {
+    _rotation = degrees;
+    _body->SetTransform(ToBox2D(position), degrees * DegreesToRadians);
+    if (_tracker)
+        _tracker->NoteTeleport();
+}
+
+void RigidBody2D::ReadTransform() {
+    if (!_isWritingTransform)
+        Teleport(Object().Position(), Object().Rotation());
+}
+
+void RigidBody2D::WriteTransform() {
+    _isWritingTransform = true;
+    Object().SetPosition(Position());
+    Object().SetRotation(_rotation);
+    _isWritingTransform = false;
+}
+
+void RigidBody2D::ApplyMass() {
+    float area = 0, inertia = 0;
+    for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2MassData shape;
+        fixture->GetShape()->ComputeMass(&shape, fixture->IsSensor() ? 0 : 1);
+        area += shape.mass;
+        inertia += shape.I;
+    }
+    const b2MassData mass{_mass, {0, 0}, area > 0 ? inertia * _mass / area : 0};
+    _body->SetMassData(&mass);
+}
+
+} // namespace pw
+
+#include "moc_RigidBody2D.cpp"

@@ -1,0 +1,221 @@
+#include "Platform/Physics/Collider2D.h"
+#include "Platform/Physics/Physics2D.h"
+#include "Platform/Physics/RigidBody2D.h"
+#include "Platform/Physics/Sensor2D.h"
+#include "Platform/Scene/WorldObject.h"
+#include "Tests/Support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace pw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float Tick = 0.025f;
+
+/// A ball of radius 0.5 that writes down what it hears.
+struct Ball : Component, IContactListener {
+    RigidBody2D* Body = nullptr;
+    CircleCollider2D* Circle = nullptr;
+    std::vector<std::string> Heard;
+    ContactPoint2D LastContact;
+    Vec2 ZoneForce;
+
+    std::vector<std::string> Take() { return std::exchange(Heard, {}); }
+
+    void OnContactBegin(const Collision2D& collision) override { Note("begin ", collision); }
+    void OnContactStay(const Collision2D& collision) override { Note("stay ", collision); }
+    void OnContactEnd(Collider2D& other) override { Heard.push_back("end " + other.Name()); }
+    void OnZoneEnter(Collider2D& other) override { Heard.push_back("enter " + other.Name()); }
+    void OnZoneExit(Collider2D& other) override { Heard.push_back("exit " + other.Name()); }
+    void OnZoneStay(Collider2D& other) override {
+        Heard.push_back("in " + other.Name());
+        Body->AddForce(ZoneForce);
+    }
+
+    void Note(const char* what, const Collision2D& collision) {
+        Heard.push_back(what + collision.Collider.Name());
+        LastContact = collision.Contacts.front();
+    }
+};
+
+class Physics : public EngineTest {
+protected:
+    static Ball& MakeBall(Vec2 position, Vec2 velocity = {}) {
+        WorldObject& object = WorldObject::Create("ball");
+        object.SetPosition(position);
+        Ball& ball = object.AddComponent<Ball>();
+        ball.Body = &object.AddComponent<RigidBody2D>();
+        ball.Circle = &object.AddComponent<CircleCollider2D>();
+        ball.Body->SetContactListener(&ball);
+        ball.Body->SetVelocity(velocity);
+        return ball;
+    }
+
+    /// Level at y = 0, in edges one unit long.
+    static EdgeCollider2D& MakeFloor() {
+        EdgeChain chain;
+        for (float x = 50; x >= -50; --x)
+            chain.Points.push_back({x, 0});
+        auto& floor = WorldObject::Create("floor").AddComponent<EdgeCollider2D>();
+        floor.SetChains({chain});
+        return floor;
+    }
+
+    static BoxCollider2D& MakeBox(const char* name, Vec2 centre, Vec2 size, bool isTrigger) {
+        WorldObject& object = WorldObject::Create(name);
+        object.SetPosition(centre);
+        auto& box = object.AddComponent<BoxCollider2D>();
+        box.SetSize(size);
+        box.SetTrigger(isTrigger);
+        return box;
+    }
+
+    static void Run(int steps) {
+        while (steps-- > 0)
+            Physics2D::Step(Tick);
+    }
+};
+
+TEST_F(Physics, RollingAlongAChainIsOneContactWhoseNormalPointsAtTheBall) {
+    MakeFloor();
+    Ball& ball = MakeBall({0, 0.6f}, {8, 0});
+    Run(60);
+    EXPECT_GT(ball.Body->Position().X, 5);
+    EXPECT_EQ(ball.Heard.front(), "begin floor");
+    EXPECT_EQ(std::ranges::count(ball.Heard, "stay floor"), std::ssize(ball.Heard) - 1);
+    EXPECT_NEAR(ball.LastContact.Normal.Y, 1, 0.01);
+    EXPECT_EQ(ball.Object().Position(), ball.Body->Position());
+
+    ball.Take();
+    ball.Object().SetPosition({0, 10});
+    Run(1);
+    EXPECT_THAT(ball.Take(), ElementsAre("end floor"));
+}
+
+TEST_F(Physics, ABounceWithinOneStepIsHeard) {
+    MakeFloor().SetMaterial({0, 1});
+    Ball& ball = MakeBall({0.5f, 0.7f}, {0, -25});
+    Run(1);
+    EXPECT_THAT(ball.Take(), ElementsAre("begin floor", "end floor"));
+    EXPECT_GT(ball.Body->Velocity().Y, 20);
+}
+
+TEST_F(Physics, ChainsAreOneSidedSegmentsTwoSidedAndBallsPassThroughEachOther) {
+    MakeFloor();
+    WorldObject::Create("gate").AddComponent<EdgeCollider2D>().SetSegment({20, 5}, {20, 40});
+    Ball& riser = MakeBall({0, -3}, {0, 20});
+    Ball& sitter = MakeBall({0, 3});
+    sitter.Body->SetBodyType(BodyType2D::Kinematic);
+    Ball& fromLeft = MakeBall({17, 30}, {10, 0});
+    Ball& fromRight = MakeBall({23, 20}, {-10, 0});
+    Run(20);
+    EXPECT_GT(riser.Body->Position().Y, 5);
+    EXPECT_THAT(sitter.Heard, IsEmpty());
+    EXPECT_LT(fromLeft.Body->Position().X, 20);
+    EXPECT_GT(fromRight.Body->Position().X, 20);
+}
+
+TEST_F(Physics, AZoneHoldsABallThroughAChangeOfTypeAndLetsGoWhenDestroyed) {
+    BoxCollider2D& zone = MakeBox("zone", {}, {10, 10}, true);
+    Ball& ball = MakeBall({}, {1, 0});
+    ball.Body->SetMass(3);
+    Run(1);
+    EXPECT_THAT(ball.Take(), ElementsAre("enter zone", "in zone"));
+
+    ball.Body->SetBodyType(BodyType2D::Kinematic);
+    Run(1);
+    EXPECT_THAT(ball.Take(), ElementsAre("in zone"));
+    EXPECT_EQ(ball.Body->Velocity().X, 1);
+
+    ball.Body->SetBodyType(BodyType2D::Dynamic);
+    ball.Body->AddForce({3 / Tick, 0});
+    Run(1);
+    EXPECT_NEAR(ball.Body->Velocity().X, 2, 1e-4);
+
+    ball.Take();
+    zone.Object().DestroyImmediate();
+    Run(1);
+    EXPECT_THAT(ball.Take(), ElementsAre("exit zone"));
+}
+
+TEST_F(Physics, AResyncSendsZoneDifferencesAndOneForceButNoSolidBegins) {
+    MakeFloor();
+    MakeBox("old", {-20, 10}, {4, 4}, true);
+    MakeBox("new", {20, 0}, {4, 4}, true);
+    Ball& ball = MakeBall({-20, 10});
+    ball.Circle->SetMaterial({0, 0});
+    ball.ZoneForce = {1 / Tick, 0};
+    Run(1);
+    ball.Take();
+
+    ball.Body->SetPosition({20.5f, 0.5f});
+    ball.Body->SetVelocity({});
+    Physics2D::Resync();
+    EXPECT_THAT(ball.Take(), ElementsAre("exit old", "enter new", "in new"));
+    Run(1);
+    EXPECT_THAT(ball.Take(), ElementsAre("stay floor", "in new"));
+    EXPECT_NEAR(ball.Body->Velocity().X, 1, 1e-4);
+}
+
+TEST_F(Physics, ANewMaterialAppliesToALiveContact) {
+    MakeFloor();
+    Ball& ball = MakeBall({0.2f, 0.5f}, {1, 0});
+    ball.Circle->SetMaterial({0, 0});
+    Run(3);
+    EXPECT_NEAR(ball.Body->Velocity().X, 1, 1e-4);
+    ball.Circle->SetMaterial({1, 0});
+    Run(1);
+    EXPECT_LT(ball.Body->Velocity().X, 0.95f);
+}
+
+TEST_F(Physics, AKinematicMoveCarriesABallEndsExactlyAndTeleportsWhenFar) {
+    BoxCollider2D& lift = MakeBox("lift", {0, 0}, {6, 1}, false);
+    auto& body = lift.Object().AddComponent<RigidBody2D>();
+    body.SetBodyType(BodyType2D::Kinematic);
+    Ball& ball = MakeBall({0, 1.01f});
+    for (int i = 1; i <= 40; ++i) {
+        body.MovePosition({0, 0.1f * i});
+        Run(1);
+        ASSERT_EQ(body.Position(), Vec2(0, 0.1f * i));
+    }
+    EXPECT_NEAR(ball.Body->Position().Y, 5, 0.1);
+
+    body.MovePosition({30, 4});
+    body.MoveRotation(120);
+    Run(2);
+    EXPECT_EQ(lift.Object().Position(), Vec2(30, 4));
+    EXPECT_EQ(lift.Object().Rotation(), 120);
+    EXPECT_NEAR(ball.Body->Position().X, 0, 0.01);
+}
+
+TEST_F(Physics, ARayStopsAtTheFirstSolidAndAtOnceInsideOne) {
+    MakeBox("zone", {5, 0}, {2, 2}, true);
+    MakeBox("far", {20, 0}, {2, 2}, false);
+    BoxCollider2D& near = MakeBox("near", {10, 0}, {2, 2}, false);
+
+    const auto hit = Physics2D::Raycast({0, 0}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Collider, &near);
+    EXPECT_NEAR(hit->Distance, 9, 1e-3);
+    EXPECT_EQ(Physics2D::Raycast({10, 0}, {1, 0}).value().Distance, 0);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}));
+}
+
+TEST_F(Physics, ASensorHearsSolidsAndZonesButNoBalls) {
+    MakeFloor();
+    MakeBox("zone", {10, 5}, {2, 2}, true);
+    MakeBall({0, 1});
+    Sensor2D sensor(1);
+    std::vector<std::string> heard;
+    sensor.Entered.Subscribe(this, [&](Collider2D& other, const ContactPoint2D&) { heard.push_back(other.Name()); });
+    sensor.Exited.Subscribe(this, [&](Collider2D& other) { heard.push_back("not " + other.Name()); });
+    for (const Vec2 point : {Vec2{0, 5}, Vec2{0, 0.9f}, Vec2{3, 0.9f}, Vec2{10, 5}})
+        sensor.MoveTo(point);
+    EXPECT_THAT(heard, ElementsAre("floor", "not floor", "zone"));
+}
+
+} // namespace
+} // namespace pw
