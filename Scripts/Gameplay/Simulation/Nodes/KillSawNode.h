@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Scripts/Gameplay/Simulation/Nodes/LevelNode.h"
+
+namespace pw {
+
+/// Its physics object carries a circle and a `KillSawSawPart`.
+class KillSawNode : public LevelNode {
+public:
+    float Radius() const;
+    void SetRadius(float newRadius);
+};
+
+class KillSawSawPart : public Component, public ILevelNode {
+public:
+    using ILevelNode::TryInteract;
+    bool TryInteract(SkimmoNetworkBird& bird, bool, bool, const Collision2D*, Collider2D*) override;
+};
+
+} // namespace pw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Core/Color.h"
+#include "Scripts/Gameplay/Simulation/Nodes/NetworkTickedStatefulNode.h"
+
+namespace pw {
+
+/// A beam along the x axis of its node's physics object, as far as the first solid thing.
+class LaserNode : public NetworkTickedStatefulNodeOf<bool> {
+public:
+    /// Seconds; set them before the node is created. With no time on or off the laser is always on.
+    float PhaseOffset = 0;
+    float PhaseOnDuration = 0;
+    float PhaseOffDuration = 0;
+    Color BeamTintColor;
+
+    bool IsLaserActive() const { return _isLaserActive; }
+    /// 0 while the laser is off.
+    float BeamLength() const { return _beamLength; }
+
+private:
+    static constexpr float MINIMUM_LASER_DISTANCE = 0.01f;
+
+    void BuildStatesTable(int tickRate) override;
+    void ApplyState(bool isLaserActiveState, bool forceReset) override;
+    void OnPhysicsStep() override { UpdateBeam(false); }
+    void UpdateBeam(bool isLethal);
+
+    bool _isLaserActive = false;
+    float _beamLength = 0;
+};
+
+} // namespace pw
