@@ -104,7 +104,8 @@ private:
             if (const Vec2 last = outline.back().Point; last.X >= _hole.Bounds.Max.X)
                 outline.push_back({{last.X + Skirt, last.Y}});
 
-            const float far = piece.Kind == TerrainKind::Ground ? _hole.Bounds.Min.Y - Skirt : _hole.Bounds.Max.Y + Skirt;
+            const float far =
+                piece.Kind == TerrainKind::Ground ? _hole.Bounds.Min.Y - Skirt : _hole.Bounds.Max.Y + Skirt;
             outline.push_back({{outline.back().Point.X, far}});
             outline.push_back({{outline.front().Point.X, far}});
         }
@@ -162,8 +163,10 @@ private:
         const size_t count = IsolateFloor(outline, floor.Edge, cup.X - Half, cup.X + Half, MaxSlope);
         const Vec2 right = outline[0].Point, left = outline[count].Point;
         if (right.X - left.X < CupDefinition::Width - 0.25f)
-            throw HoleFault{cup.Line, fmt::format("a cup needs {:g} units of nearly level floor", CupDefinition::Width)};
-        if (std::any_of(outline.begin(), outline.begin() + count, [](const OutlinePoint& point) { return point.IsCup; }))
+            throw HoleFault{cup.Line,
+                            fmt::format("a cup needs {:g} units of nearly level floor", CupDefinition::Width)};
+        if (std::any_of(outline.begin(), outline.begin() + count,
+                        [](const OutlinePoint& point) { return point.IsCup; }))
             throw HoleFault{cup.Line, "two cups overlap"};
 
         const Vec2 mouth = (left + right) / 2;
@@ -253,8 +256,8 @@ private:
                 throw HoleFault{line, what + " is out of bounds"};
             for (size_t i = 0; needsAir && i < _hole.Terrain.size(); ++i) {
                 if (!_hole.Terrain[i].Group && Encloses(_hole.Terrain[i].Outline, point))
-                    throw HoleFault{line, fmt::format("{} is buried in the terrain of line {}", what,
-                                                      _draft.TerrainLines[i])};
+                    throw HoleFault{
+                        line, fmt::format("{} is buried in the terrain of line {}", what, _draft.TerrainLines[i])};
             }
         }
     }

@@ -131,20 +131,20 @@ private:
     void ReadStatement(HoleStatement& statement) {
         using Fixed = void (HoleReader::*)(HoleStatement&);
         static constexpr Named<Fixed> FixedKinds[] = {
-            {"theme", &HoleReader::ReadTheme},   {"bounds", &HoleReader::ReadBounds},
-            {"ground", &HoleReader::ReadShell},  {"ceiling", &HoleReader::ReadShell},
-            {"tee", &HoleReader::ReadTee},       {"cup", &HoleReader::ReadCup},
-            {"ghost", &HoleReader::ReadCup},     {"water", &HoleReader::ReadWater},
-            {"group", &HoleReader::ReadGroup},   {"plain", &HoleReader::ReadSpan},
-            {"green", &HoleReader::ReadSpan},    {"sticky", &HoleReader::ReadSpan},
-            {"acid", &HoleReader::ReadSpan},     {"sand", &HoleReader::ReadSpan}};
+            {"theme", &HoleReader::ReadTheme},  {"bounds", &HoleReader::ReadBounds},
+            {"ground", &HoleReader::ReadShell}, {"ceiling", &HoleReader::ReadShell},
+            {"tee", &HoleReader::ReadTee},      {"cup", &HoleReader::ReadCup},
+            {"ghost", &HoleReader::ReadCup},    {"water", &HoleReader::ReadWater},
+            {"group", &HoleReader::ReadGroup},  {"plain", &HoleReader::ReadSpan},
+            {"green", &HoleReader::ReadSpan},   {"sticky", &HoleReader::ReadSpan},
+            {"acid", &HoleReader::ReadSpan},    {"sand", &HoleReader::ReadSpan}};
         // These return the point that the node turns about when it has a motion of its own.
         using Movable = Vec2 (HoleReader::*)(HoleStatement&);
         static constexpr Named<Movable> MovableKinds[] = {
-            {"island", &HoleReader::ReadIsland},   {"box", &HoleReader::ReadBox},
-            {"ball", &HoleReader::ReadBall},       {"saw", &HoleReader::ReadSaw},
-            {"laser", &HoleReader::ReadLaser},     {"gravity", &HoleReader::ReadGravity},
-            {"magnet", &HoleReader::ReadMagnet},   {"portal", &HoleReader::ReadPortal},
+            {"island", &HoleReader::ReadIsland}, {"box", &HoleReader::ReadBox},
+            {"ball", &HoleReader::ReadBall},     {"saw", &HoleReader::ReadSaw},
+            {"laser", &HoleReader::ReadLaser},   {"gravity", &HoleReader::ReadGravity},
+            {"magnet", &HoleReader::ReadMagnet}, {"portal", &HoleReader::ReadPortal},
             {"shield", &HoleReader::ReadShield}};
 
         if (const auto read = Lookup(MovableKinds, statement.Keyword())) {

@@ -30,8 +30,7 @@ void AddWait(std::vector<Action>& actions, float seconds) {
 
 std::optional<ActionRepeatMode> ReadRepeat(HoleStatement& motion) {
     using enum ActionRepeatMode;
-    constexpr std::pair<std::string_view, ActionRepeatMode> Modes[] = {
-        {"loop", Loop}, {"pingpong", PingPong}};
+    constexpr std::pair<std::string_view, ActionRepeatMode> Modes[] = {{"loop", Loop}, {"pingpong", PingPong}};
     for (const auto& [name, mode] : Modes) {
         if (motion.Accept(name))
             return mode;
