@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Framework/Singletons/SingletonLog.h"
 #include "Scripts/Framework/Singletons/SingletonSlot.h"
 
 namespace pw {
@@ -24,7 +25,7 @@ protected:
 ///     if (!IsAlive())
 ///         return;
 template <class T>
-class SingletonComponent : public SingletonComponentBase {
+class SingletonComponent : public SingletonLog<T, SingletonComponentBase> {
 public:
     static inline bool Initialized = false;
 
@@ -43,36 +44,16 @@ public:
         return SingletonSlot<T>::template FindAs<As>();
     }
 
-    static std::string Tag() { return TypeName<T>() + "~ "; }
-
 protected:
-    using Caller = std::source_location;
-
     void OnCreated() override {
         if (!SingletonSlot<T>::Claim(*this)) {
-            DebugLogError("SingletonComponent of this type already exists!");
-            Object().DestroyImmediate();
+            this->DebugLogError("SingletonComponent of this type already exists!");
+            this->Object().DestroyImmediate();
             return;
         }
-        if (PersistentSingleton)
-            Object().KeepAcrossScenes();
+        if (this->PersistentSingleton)
+            this->Object().KeepAcrossScenes();
         Initialized = true;
-    }
-
-    void DebugLog(std::string_view message, Caller caller = Caller::current()) const {
-        if (_DebugMode)
-            Write(LogType::Log, message, caller);
-    }
-    void DebugLogWarning(std::string_view message, Caller caller = Caller::current()) const {
-        Write(LogType::Warning, message, caller);
-    }
-    void DebugLogError(std::string_view message, Caller caller = Caller::current()) const {
-        Write(LogType::Error, message, caller);
-    }
-
-private:
-    static void Write(LogType type, std::string_view message, Caller caller) {
-        Log::Write({type, Tag() + " " + std::string(message), caller});
     }
 };
 

@@ -1,0 +1,3 @@
+#include "Scripts/Framework/Network/SingletonNetworkComponent.h"
+
+#include "moc_SingletonNetworkComponent.cpp"
