@@ -1,0 +1,129 @@
+#include "Scripts/Infrastructure/Transitions/TransitionManager.h"
+
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Tween/Tweens.h"
+
+namespace pw {
+namespace {
+
+constexpr char TransitionInProgressWarningMessage[] = "Cannot perform {0} - another operation is already underway";
+constexpr float Covered = 0.5f;
+constexpr float Passed = 1;
+
+Ref<TransitionManager> s_instance;
+
+} // namespace
+
+PW_QML_TYPE(TransitionManager)
+
+Ref<TransitionManager> TransitionManager::Instance() {
+    return s_instance;
+}
+
+Task<> TransitionManager::CurrentTransitionTask() {
+    return s_instance ? s_instance->_currentTransitionTask : Task<>();
+}
+
+bool TransitionManager::IsTransitioning() {
+    return s_instance && !s_instance->_currentTransitionTask.IsCompleted();
+}
+
+bool TransitionManager::IsWaitingForFadeOut() {
+    return s_instance && s_instance->_isWaitingForFadeOut;
+}
+
+void TransitionManager::OnCreated() {
+    if (s_instance) {
+        Object().DestroyImmediate();
+        return;
+    }
+    s_instance = this;
+    Object().KeepAcrossScenes();
+}
+
+bool TransitionManager::Refuses(std::string_view operation) {
+    if (IsTransitioning())
+        Log::Warning(TransitionInProgressWarningMessage, operation);
+    return IsTransitioning();
+}
+
+Task<> TransitionManager::FadeInAsync() {
+    if (Refuses("FadeInAsync"))
+        return {};
+    _isWaitingForFadeOut = true;
+    return _currentTransitionTask = CreateFadeAwaitable(true);
+}
+
+Task<> TransitionManager::FadeOutAsync() {
+    if (Refuses("FadeOutAsync"))
+        return {};
+    _isWaitingForFadeOut = false;
+    return _currentTransitionTask = CreateFadeAwaitable(false);
+}
+
+Task<> TransitionManager::HalfTransitionToSceneAsync(std::string sceneName) {
+    if (Refuses("HalfTransitionToSceneAsync"))
+        return {};
+    _isWaitingForFadeOut = true;
+    return _currentTransitionTask = CreateHalfTransitionAwaitable(std::move(sceneName));
+}
+
+Task<> TransitionManager::FullTransitionToSceneAsync(std::string sceneName) {
+    if (Refuses("FullTransitionToSceneAsync"))
+        return {};
+    _isWaitingForFadeOut = true;
+    return _currentTransitionTask = CreateFullTransitionAwaitable(std::move(sceneName));
+}
+
+void TransitionManager::Clear() {
+    SetPosition(0);
+    SetBlocksInput(false);
+    _isWaitingForFadeOut = false;
+    Tweens::Kill(this);
+}
+
+Task<> TransitionManager::CreateFadeAwaitable(bool fadeIn) {
+    Tweens::Kill(this);
+    SetBlocksInput(true);
+    const Tween wipe = Tweens::Property(this, &TransitionManager::Position, &TransitionManager::SetPosition,
+                                        fadeIn ? Covered : Passed, fadeIn ? FadeInDuration : FadeOutDuration);
+    co_await wipe.SetEase(Ease::Linear);
+    SetBlocksInput(false);
+    SetPosition(std::fmod(_position, Passed));
+}
+
+Task<> TransitionManager::CreateHalfTransitionAwaitable(std::string sceneName) {
+    try {
+        Scenes::Prepare(sceneName);
+        co_await NextFrame();
+        co_await CreateFadeAwaitable(true);
+        co_await Scenes::LoadAsync(sceneName);
+    } catch (const QmlException&) {
+        Log::Error("Failed to load scene '{}'", sceneName);
+        Clear();
+        throw;
+    }
+    // The new scene starts and lays itself out before anyone uncovers it.
+    co_await NextFrame();
+    co_await NextFrame();
+}
+
+Task<> TransitionManager::CreateFullTransitionAwaitable(std::string sceneName) {
+    co_await CreateHalfTransitionAwaitable(std::move(sceneName));
+    co_await CreateFadeAwaitable(false);
+    _isWaitingForFadeOut = false;
+}
+
+void TransitionManager::SetPosition(float position) {
+    _position = position;
+    Q_EMIT WipeChanged();
+}
+
+void TransitionManager::SetBlocksInput(bool blocksInput) {
+    _blocksInput = blocksInput;
+    Q_EMIT WipeChanged();
+}
+
+} // namespace pw
+
+#include "moc_TransitionManager.cpp"

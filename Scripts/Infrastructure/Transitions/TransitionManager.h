@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+namespace pw {
+
+/// Covers and uncovers the screen with a wipe, one operation at a time; a request during another is refused with a
+/// warning. It outlives scenes. It draws nothing itself: its template binds the wipe to `position` and `blocksInput`.
+class TransitionManager : public Component {
+    Q_OBJECT
+    Q_PROPERTY(float position READ Position NOTIFY WipeChanged)
+    Q_PROPERTY(bool blocksInput READ BlocksInput NOTIFY WipeChanged)
+
+public:
+    static constexpr float FadeInDuration = 0.275f;
+    static constexpr float FadeOutDuration = 0.2f;
+
+    static Ref<TransitionManager> Instance();
+    /// The last operation that was started.
+    static Task<> CurrentTransitionTask();
+    static bool IsTransitioning();
+    /// True from the start of a fade in until a fade out starts, a full transition ends or the wipe is cleared.
+    static bool IsWaitingForFadeOut();
+
+    /// Completes when the screen is covered.
+    Task<> FadeInAsync();
+    /// Completes when the screen is clear.
+    Task<> FadeOutAsync();
+    /// Changes the scene behind the cover, and leaves it covered. Fails, uncovered, if the scene cannot be loaded.
+    Task<> HalfTransitionToSceneAsync(std::string sceneName);
+    /// The same, followed by a fade out.
+    Task<> FullTransitionToSceneAsync(std::string sceneName);
+    /// Uncovers the screen at once. A fade that this interrupts completes normally.
+    void Clear();
+
+    /// 0 is clear, 0.5 covered, and 1 clear again with the cover gone past.
+    float Position() const { return _position; }
+    /// Only while the wipe moves.
+    bool BlocksInput() const { return _blocksInput; }
+
+Q_SIGNALS:
+    void WipeChanged();
+
+protected:
+    void OnCreated() override;
+
+private:
+    static bool Refuses(std::string_view operation);
+    Task<> CreateFadeAwaitable(bool fadeIn);
+    Task<> CreateHalfTransitionAwaitable(std::string sceneName);
+    Task<> CreateFullTransitionAwaitable(std::string sceneName);
+    void SetPosition(float position);
+    void SetBlocksInput(bool blocksInput);
+
+    Task<> _currentTransitionTask;
+    bool _isWaitingForFadeOut = false;
+    float _position = 0;
+    bool _blocksInput = false;
+};
+
+} // namespace pw
