@@ -2,12 +2,10 @@
 
 #include "Platform/Core/Lifetime.h"
 
+#include <AL/alc.h>
 #include <filesystem>
 #include <memory>
 #include <span>
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace pw {
 

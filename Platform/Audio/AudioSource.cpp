@@ -109,7 +109,8 @@ AudioVoice::Settings AudioSource::SettingsFor(const Playback& playback) const {
         const Vec2 offset = Object().Position() - listener->Object().Position();
         const float nearness = InverseLerp(MaxDistance, std::min(MinDistance, MaxDistance / 2), offset.Length());
         settings.Gain *= Lerp(1.0f, nearness * nearness, SpatialBlend);
-        settings.Pan = Lerp(settings.Pan, std::clamp(offset.X / FullPanDistance, -1.0f, 1.0f) * WidestPan, SpatialBlend);
+        settings.Pan =
+            Lerp(settings.Pan, std::clamp(offset.X / FullPanDistance, -1.0f, 1.0f) * WidestPan, SpatialBlend);
     }
     return settings;
 }

@@ -128,7 +128,8 @@ void AddVoice(Samples& output, const Voice& voice, double noteHertz, double note
             const double hertz = voice.Pitch.empty() ? noteHertz : ValueAt(voice.Pitch, progress);
             const double vibrato = 1 + voice.VibratoDepth * std::sin(Tau * voice.VibratoRate * time);
             step = hertz * ValueAt(voice.Ratio, progress) * vibrato / SampleRate;
-            modulatorIndex = voice.ModulatorIndex * (voice.ModulatorDecay > 0 ? std::exp(-time / voice.ModulatorDecay) : 1);
+            modulatorIndex =
+                voice.ModulatorIndex * (voice.ModulatorDecay > 0 ? std::exp(-time / voice.ModulatorDecay) : 1);
             for (auto [filter, cutoff] :
                  {std::pair(&low, &voice.LowPass), {&high, &voice.HighPass}, {&band, &voice.BandPass}}) {
                 if (!cutoff->empty())
