@@ -1,0 +1,238 @@
+#include "Platform/Ui/Screen.h"
+
+#include "Platform/Core/Application.h"
+#include "Platform/Scene/Engine.h"
+#include "Platform/Ui/CanvasLayer.h"
+#include "Platform/Ui/Drawing/GlyphAtlas.h"
+#include "Platform/Ui/Input.h"
+#include "Platform/Ui/Layout.h"
+#include "Platform/Ui/Pointers.h"
+#include "Platform/Ui/SpriteCache.h"
+#include "Platform/Ui/Theme.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace pw {
+namespace {
+
+constexpr QSize DefaultWindowSize{1280, 720};
+
+class GameWindow final : public QQuickWindow, public Mortal {
+public:
+    GameWindow();
+    ~GameWindow() override;
+
+    void Fit();
+    void Draw();
+
+    QQuickItem Stage;
+    QQuickItem Backdrop;
+    std::optional<Rect> SafeArea;
+    std::vector<Rect> Cutouts;
+
+private:
+    bool event(QEvent* event) override;
+    QObject* focusObject() const override { return const_cast<GameWindow*>(this); }
+    void AnswerKeyboard(QInputMethodQueryEvent& query);
+
+    bool _needsDrawing = false;
+};
+
+std::unique_ptr<GameWindow> s_window;
+
+GameWindow& TheWindow() {
+    if (!s_window) {
+        s_window = std::make_unique<GameWindow>();
+        s_window->Fit();
+    }
+    return *s_window;
+}
+
+GameWindow::GameWindow() {
+    setColor(Theme::Ink);
+    setMinimumSize({320, 180});
+    resize(DefaultWindowSize);
+    Stage.setParentItem(contentItem());
+    Stage.setTransformOrigin(QQuickItem::TopLeft);
+    Backdrop.setParentItem(&Stage);
+    Backdrop.setZ(std::numeric_limits<int>::min());
+    GlyphAtlas::Attach(this);
+
+    connect(this, &QWindow::windowStateChanged,
+            [](Qt::WindowState state) { Application::SetInBackground(state == Qt::WindowMinimized); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        Application::SetInBackground(state < Qt::ApplicationInactive || windowState() == Qt::WindowMinimized);
+    });
+    connect(this, &QQuickWindow::sceneGraphInvalidated, [this] {
+        SpriteCache::ReleaseTextures();
+        GlyphAtlas::Attach(this);
+    });
+
+    Application::FrameStarted.Subscribe(this, [] {
+        Layout::Flush();
+        Input::BeginFrame();
+        Pointers::Dispatch();
+    });
+    Application::FrameEnded.Subscribe(this, [] {
+        Layout::Flush();
+        CanvasLayer::FollowParents();
+    });
+    Application::FocusChanged.Subscribe(this, &Input::ReleaseAll);
+    Application::ShuttingDown.Subscribe(this, [] { s_window.reset(); });
+}
+
+GameWindow::~GameWindow() {
+    disconnect(this, &QWindow::windowStateChanged, nullptr, nullptr);
+    SpriteCache::ReleaseTextures();
+    GlyphAtlas::Attach(nullptr);
+    Pointers::Reset();
+    Input::Reset();
+}
+
+void GameWindow::Fit() {
+    const qreal scale = std::max(height(), 1) / Screen::ReferenceSize.Y;
+    Stage.setScale(scale);
+    Stage.setSize({width() / scale, Screen::ReferenceSize.Y});
+    Backdrop.setSize(Stage.size());
+    CanvasLayer::FitToScreen();
+    Layout::Flush();
+    Screen::Changed.Raise();
+}
+
+void GameWindow::Draw() {
+    if (std::exchange(_needsDrawing, false) && isExposed()) {
+        QEvent request(QEvent::UpdateRequest);
+        QQuickWindow::event(&request);
+    }
+}
+
+bool GameWindow::event(QEvent* event) {
+    // Input goes to the game, and none of it to Quick's items.
+    if (Input::Take(*event)) {
+        event->accept();
+        return true;
+    }
+    switch (event->type()) {
+    // Drawing waits for the end of a frame, so that each frame is drawn once and whole.
+    case QEvent::UpdateRequest: _needsDrawing = true; return true;
+    case QEvent::InputMethodQuery: AnswerKeyboard(static_cast<QInputMethodQueryEvent&>(*event)); return true;
+    case QEvent::FocusOut: Input::ReleaseAll(); break;
+    case QEvent::Resize: Fit(); break;
+    default: break;
+    }
+    return QQuickWindow::event(event);
+}
+
+void GameWindow::AnswerKeyboard(QInputMethodQueryEvent& query) {
+    // Without predictions the keyboard commits every letter, and learns no password.
+    query.setValue(Qt::ImEnabled, Input::IsTyping());
+    query.setValue(Qt::ImHints, int(Qt::ImhNoPredictiveText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase));
+}
+
+} // namespace
+
+void Screen::Configure() {
+    // One thread: items may then share textures and read game state while they are drawn.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Everything is blended back to front, so a depth test would only cost time.
+    qputenv("QSG_NO_DEPTH_BUFFER", "1");
+}
+
+void Screen::Show(const QString& title) {
+    TheWindow().setTitle(title);
+    TheWindow().show();
+}
+
+void Screen::Resize(QSize size) {
+    TheWindow().resize(size);
+    TheWindow().Fit();
+}
+
+int Screen::Run() {
+    using namespace std::chrono;
+    steady_clock::time_point last = steady_clock::now(), due = last;
+
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.callOnTimeout([&] {
+        const steady_clock::time_point now = steady_clock::now();
+        Engine::Step(duration<float>(now - std::exchange(last, now)).count());
+        Draw();
+
+        const int rate = Application::TargetFrameRate();
+        due = std::max(due + (rate > 0 ? nanoseconds(1s) / rate : 0ns), now);
+        timer.start(std::max(floor<milliseconds>(due - steady_clock::now()), 0ms));
+    });
+    timer.start(0);
+    return QGuiApplication::exec();
+}
+
+void Screen::Draw() {
+    TheWindow().Draw();
+}
+
+QImage Screen::Grab() {
+    Layout::Flush();
+    CanvasLayer::FollowParents();
+    return TheWindow().grabWindow();
+}
+
+Vec2 Screen::Size() {
+    return Vec2(TheWindow().Stage.width(), ReferenceSize.Y);
+}
+
+Vec2 Screen::PixelSize() {
+    return Vec2(TheWindow().width(), TheWindow().height()) * float(TheWindow().devicePixelRatio());
+}
+
+float Screen::Scale() {
+    return PixelSize().Y / ReferenceSize.Y;
+}
+
+ScreenOrientation Screen::Orientation() {
+    switch (TheWindow().screen()->orientation()) {
+    case Qt::PortraitOrientation: return ScreenOrientation::Portrait;
+    case Qt::InvertedPortraitOrientation: return ScreenOrientation::PortraitUpsideDown;
+    case Qt::InvertedLandscapeOrientation: return ScreenOrientation::LandscapeRight;
+    default: return ScreenOrientation::LandscapeLeft;
+    }
+}
+
+Rect Screen::SafeArea() {
+    return TheWindow().SafeArea.value_or(Rect{{}, PixelSize()});
+}
+
+const std::vector<Rect>& Screen::Cutouts() {
+    return TheWindow().Cutouts;
+}
+
+void Screen::SetSafeArea(Rect safeArea, std::vector<Rect> cutouts) {
+    TheWindow().SafeArea = safeArea;
+    TheWindow().Cutouts = std::move(cutouts);
+}
+
+Vec2 Screen::FromWindow(QPointF windowPoint) {
+    const Vec2 point = windowPoint / Stage()->scale();
+    return {point.X, ReferenceSize.Y - point.Y};
+}
+
+QPointF Screen::ToWindow(Vec2 screenPoint) {
+    return QPointF(screenPoint.X, ReferenceSize.Y - screenPoint.Y) * Stage()->scale();
+}
+
+QQuickWindow* Screen::Window() {
+    return &TheWindow();
+}
+
+QQuickItem* Screen::Backdrop() {
+    return &TheWindow().Backdrop;
+}
+
+QQuickItem* Screen::Stage() {
+    return &TheWindow().Stage;
+}
+
+} // namespace pw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Platform/Core/Math.h"
+
+#include <QImage>
+
+#include <memory>
+#include <string>
+
+class QQuickWindow;
+class QSGTexture;
+
+/// SVG assets, by key ("Art/UI/StarGold.svg"), drawn at the size at which they are shown. A missing or broken file is
+/// logged once as an error, and is blank.
+namespace pw::SpriteCache {
+
+/// The size that the file declares.
+Vec2 NativeSize(const std::string& key);
+
+/// Stretched to `pixels`, with premultiplied alpha. Not cached.
+QImage Rasterize(const std::string& key, QSize pixels);
+
+/// A texture of at least `pixels`, shared with everyone who asks for about that size. Call it while building
+/// scene-graph nodes.
+std::shared_ptr<QSGTexture> Texture(QQuickWindow* window, const std::string& key, QSize pixels);
+
+/// Lets go of all textures; those in use live on with their users.
+void ReleaseTextures();
+
+} // namespace pw::SpriteCache
