@@ -28,7 +28,8 @@ namespace {
 QTransform ToStage(const RectItem& item) {
     const Affine toWorld = item.LocalToWorld();
     const Vec2 topLeft = toWorld.Point({item.LocalRect().Min.X, item.LocalRect().Max.Y});
-    return {toWorld.XAxis.X, -toWorld.XAxis.Y, -toWorld.YAxis.X, toWorld.YAxis.Y, topLeft.X, Screen::Size().Y - topLeft.Y};
+    return {toWorld.XAxis.X, -toWorld.XAxis.Y, -toWorld.YAxis.X,
+            toWorld.YAxis.Y, topLeft.X,        Screen::Size().Y - topLeft.Y};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Platform/Ui/Image.h"
 
-#include "Platform/Core/Clock.h"
 #include "Platform/Assets/Qml.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Ui/Drawing/QuadNode.h"
 #include "Platform/Ui/SpriteCache.h"
 
@@ -24,7 +24,8 @@ std::vector<QPointF> FilledPart(QRectF area, Image::FillMethod method, float amo
 
     const auto onEdge = [&](float turns) {
         const float angle = std::min(turns, amount) * 2 * Pi;
-        const QPointF way(method == Image::FillMethod::Clockwise ? std::sin(angle) : -std::sin(angle), -std::cos(angle));
+        const QPointF way(method == Image::FillMethod::Clockwise ? std::sin(angle) : -std::sin(angle),
+                          -std::cos(angle));
         const qreal reach = 2 * std::max(std::abs(way.x()), std::abs(way.y()));
         return area.center() + QPointF(way.x() * area.width(), way.y() * area.height()) / reach;
     };
@@ -47,7 +48,8 @@ Vertices NineSlices(QSizeF size, Vec2 sprite, Insets border, float multiplier, V
     Vertices vertices;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            for (const auto& [i, j] : {std::pair{column, row}, {column + 1, row}, {column + 1, row + 1}, {column, row + 1}})
+            for (const auto& [i, j] :
+                 {std::pair{column, row}, {column + 1, row}, {column + 1, row + 1}, {column, row + 1}})
                 vertices.push_back({x[i], y[j], u[i], v[j], tint});
     return vertices;
 }
@@ -132,7 +134,8 @@ QSGNode* Image::Paint(QSGNode* node) {
                                   height() + std::fmod(_tileOffset.Y, 1) * whole.height()});
         else
             whole.moveCenter(boundingRect().center());
-        for (const QPointF& at : FilledPart(_mode == Mode::Fit ? whole : boundingRect(), _fillMethod, Clamp01(_fillAmount)))
+        for (const QPointF& at :
+             FilledPart(_mode == Mode::Fit ? whole : boundingRect(), _fillMethod, Clamp01(_fillAmount)))
             vertices.push_back({float(at.x()), float(at.y()), float((at.x() - whole.x()) / whole.width()),
                                 float((at.y() - whole.y()) / whole.height()), tint});
     }

@@ -178,7 +178,8 @@ bool Input::Take(const QEvent& event) {
         return true;
     }
     case QEvent::InputMethod:
-        state.Queue.push_back(KeyChange{{.Text = static_cast<const QInputMethodEvent&>(event).commitString()}, true, true});
+        state.Queue.push_back(
+            KeyChange{{.Text = static_cast<const QInputMethodEvent&>(event).commitString()}, true, true});
         return true;
     default: return false;
     }

@@ -1,7 +1,7 @@
 #include "Platform/Ui/Label.h"
 
-#include "Platform/Localization/Localization.h"
 #include "Platform/Assets/Qml.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Ui/Drawing/GlyphAtlas.h"
 #include "Platform/Ui/Drawing/QuadNode.h"
 #include "Platform/Ui/Drawing/TextBlock.h"
@@ -210,7 +210,8 @@ QSGNode* Label::Paint(QSGNode* node) {
         const Color color = tint.isValid() ? Color(tint) * Color(1, 1, 1, Alpha()) : GetColor();
         const auto shade = [&](Color corner) { return VertexColor(Shown(color * corner)); };
         add(stamp.Field, 0, 0,
-            {shade(gradient.TopLeft), shade(gradient.TopRight), shade(gradient.BottomRight), shade(gradient.BottomLeft)});
+            {shade(gradient.TopLeft), shade(gradient.TopRight), shade(gradient.BottomRight),
+             shade(gradient.BottomLeft)});
     }
 
     auto* quads = node ? static_cast<QuadNode*>(node) : new QuadNode;

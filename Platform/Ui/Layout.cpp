@@ -24,7 +24,7 @@ const LayoutElement& ElementOf(const RectItem& item) {
 }
 
 template <class Measure>
-float Preferred(const RectItem& item, float Vec2::*axis, Measure measureContent) {
+float Preferred(const RectItem& item, float Vec2::* axis, Measure measureContent) {
     const LayoutElement& element = ElementOf(item);
     float size = element.PreferredSize().*axis;
     if (size < 0)
@@ -38,7 +38,7 @@ float Sum(const std::vector<float>& sizes) {
 
 /// Grows or shrinks the flexible items until all together take up `room`. If there are none and room is short, text
 /// gives way.
-void Flex(const std::vector<RectItem*>& items, std::vector<float>& sizes, float Vec2::*axis, float room) {
+void Flex(const std::vector<RectItem*>& items, std::vector<float>& sizes, float Vec2::* axis, float room) {
     const float spare = room - Sum(sizes);
     std::vector<float> shares;
     for (const RectItem* item : items)

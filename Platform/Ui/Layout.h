@@ -4,7 +4,8 @@
 
 namespace pw {
 
-/// Fits items to their content and lets layout groups arrange their children. It runs by itself at both ends of a frame.
+/// Fits items to their content and lets layout groups arrange their children. It runs by itself at both ends of a
+/// frame.
 class Layout {
 public:
     /// Brings every size and slot up to date now.

@@ -56,7 +56,8 @@ void Slider::MoveTo(Vec2 screenPoint) {
         return;
     const RectItem& track = _handle && _handle->ParentRect() ? *_handle->ParentRect() : RectTransform();
     const Rect span = track.LocalRect();
-    SetValue(Lerp(_minValue, _maxValue, InverseLerp(span.Min.X, span.Max.X, track.InverseTransformPoint(screenPoint).X)));
+    SetValue(
+        Lerp(_minValue, _maxValue, InverseLerp(span.Min.X, span.Max.X, track.InverseTransformPoint(screenPoint).X)));
 }
 
 } // namespace pw

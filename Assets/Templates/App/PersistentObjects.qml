@@ -1,0 +1,7 @@
+import Pellowick
+
+// Created before the first scene, and kept until the game quits.
+WorldObject {
+    Dimmer { objectName: "OverlayBackground" }
+    Wipe { objectName: "TransitionManager" }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Pellowick
+
+RectItem {
+    raycastTarget: manager.blocksInput
+
+    Canvas { sortingOrder: 30000 }
+    TransitionManager { id: manager }
+
+    ShaderEffect {
+        readonly property real position: manager.position
+        readonly property real aspect: width / Math.max(height, 1)
+        readonly property color cover: Theme.night
+        readonly property color trim: Theme.yellow
+
+        anchors.fill: parent
+        visible: position > 0 && position < 1
+        fragmentShader: "qrc:/Shaders/UiWipe.frag.qsb"
+    }
+}

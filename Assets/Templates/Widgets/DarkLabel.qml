@@ -1,0 +1,7 @@
+import Pellowick
+
+// Text on a light ground.
+Label {
+    color: Theme.ink
+    outline: 0
+}

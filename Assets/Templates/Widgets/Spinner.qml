@@ -1,0 +1,8 @@
+import Pellowick
+
+Image {
+    size: "140,140"
+    sprite: "Art/UI/Spinner.svg"
+
+    Spin {}
+}

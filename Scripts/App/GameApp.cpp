@@ -1,0 +1,67 @@
+#include "Scripts/App/GameApp.h"
+
+#include "Platform/Core/Application.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/Scene/Template.h"
+#include "Platform/Ui/Screen.h"
+#include "Scripts/Infrastructure/Utilities/Init.h"
+#include "Scripts/UI/Menus/BackButtonListener.h"
+#include "Scripts/UI/Screen/ScreenChangeListener.h"
+
+#include <CLI/CLI.hpp>
+
+namespace pw {
+
+namespace {
+
+constexpr const char* Title = "Pellowick";
+
+std::unique_ptr<QGuiApplication> StartQt() {
+    static int argumentCount = 1;
+    static char name[] = "pellowick";
+    static char* arguments[] = {name, nullptr};
+    Screen::Configure();
+    QGuiApplication::setApplicationName(Title);
+    return std::make_unique<QGuiApplication>(argumentCount, arguments);
+}
+
+} // namespace
+
+void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
+    commandLine.add_option("--data-dir", options.DataFolder, "Where progress and settings are kept");
+    commandLine.add_option("--server", options.Server, "The backend's address, such as http://127.0.0.1:8080");
+    commandLine.add_option("--port", options.Port, "The port on which games are hosted and joined");
+    commandLine.add_option("--scene", options.Scene, "The scene to start in")->capture_default_str();
+    commandLine.add_option("--size", options.WindowSize, "The window's size, such as 1280x720")
+        ->delimiter('x')
+        ->type_name("WIDTHxHEIGHT")
+        ->check(CLI::Range(180, 8192));
+}
+
+void GameApp::CreatePersistentObjects() {
+    BackButtonListener::Initialize();
+    ScreenChangeListener::Initialize();
+    Instantiate("App/PersistentObjects").KeepAcrossScenes();
+}
+
+GameApp::GameApp(const LaunchOptions& options) : _qt(StartQt()) {
+    LaunchOptions::Current = options;
+    if (!options.DataFolder.empty())
+        Application::SetPersistentDataPath(std::filesystem::absolute(options.DataFolder));
+    Application::QuitRequested.Subscribe(this, [] { QCoreApplication::exit(); });
+}
+
+void GameApp::Start() {
+    const LaunchOptions& options = LaunchOptions::Current;
+    Init::Initialize();
+    Screen::Resize({options.WindowSize.first, options.WindowSize.second});
+    CreatePersistentObjects();
+    Scenes::Load(options.Scene);
+    Screen::Show(Title);
+}
+
+int GameApp::Run() {
+    return Screen::Run();
+}
+
+} // namespace pw
