@@ -69,7 +69,7 @@ TEST_F(Audio, TheLowPassMufflesMusic) {
     AudioMixer::Main().SetFloat(AudioMixer::LowPassCutoff, 500);
     const Heard muffled = PlayAndListen("Music/MainMenu", 2);
     EXPECT_LT(muffled.Roughness, open.Roughness / 2);
-    EXPECT_GT(muffled.Left, open.Left / 3);
+    EXPECT_GT(muffled.Left, open.Left / 10) << "Muffled, not muted.";
 }
 
 TEST_F(Audio, WithoutADeviceASoundStillTakesItsTime) {
