@@ -77,15 +77,16 @@ endfunction()
 # CTest runs every case in a process of its own, so the game's static state never carries over.
 #   LABEL    the CTest label
 #   NEEDS    programs and generated assets that the cases start or read
+#   PROPERTIES  further CTest properties of every case, such as a fixture
 function(pellowick_tests target)
-    cmake_parse_arguments(ARG "" "LABEL" "NEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "NEEDS;PROPERTIES" ${ARGN})
     pellowick_program(${target} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest_main)
     if(ARG_NEEDS)
         add_dependencies(${target} ${ARG_NEEDS})
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pw::server {
+
+/// Call once, before anything else here.
+void InitializeSecrets();
+
+/// A random UUID, for things that may be shown.
+std::string NewId();
+
+/// 256 random bits in hexadecimal.
+std::string NewToken();
+
+/// A fast hash in hexadecimal. It protects only what is too random to guess, so never a password.
+std::string Digest(std::string_view text);
+
+/// Argon2id. Each call takes tens of milliseconds and 64 MiB, so keep it off the network and database threads.
+std::string HashPassword(std::string_view password);
+bool VerifyPassword(std::string_view password, const std::string& hash);
+
+} // namespace pw::server

@@ -1,0 +1,79 @@
+#include "Server/Database/Migrations.h"
+
+#include "Server/Common/Log.h"
+#include "Server/Database/Connection.h"
+
+namespace pw::server {
+namespace {
+
+struct Migration {
+    int Number;
+    std::vector<Sql> Statements;
+};
+
+/// Append only, in SQL that both databases understand. Times are Unix seconds unless their name says otherwise.
+/// Whatever belongs to an account references it with ON DELETE CASCADE.
+const Migration Migrations[] = {
+    {1,
+     {R"(CREATE TABLE accounts (
+            id TEXT PRIMARY KEY,
+            created_at_ms BIGINT NOT NULL,
+            name TEXT NOT NULL DEFAULT '',
+            bux BIGINT NOT NULL DEFAULT 0 CHECK (bux >= 0),
+            xp BIGINT NOT NULL DEFAULT 0,
+            rewarded_level INTEGER NOT NULL DEFAULT 1,
+            has_premium INTEGER NOT NULL DEFAULT 0,
+            next_video_at BIGINT NOT NULL DEFAULT 0))",
+      R"(CREATE TABLE identities (
+            type TEXT NOT NULL,
+            external_id TEXT NOT NULL,
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            password_hash TEXT NOT NULL,
+            PRIMARY KEY (type, external_id),
+            UNIQUE (account_id, type)))",
+      R"(CREATE TABLE sessions (
+            token_digest TEXT PRIMARY KEY,
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            created_at_ms BIGINT NOT NULL))",
+      "CREATE INDEX sessions_by_account ON sessions (account_id, created_at_ms)",
+      R"(CREATE TABLE attempts (
+            subject_digest TEXT PRIMARY KEY,
+            count INTEGER NOT NULL,
+            expires_at BIGINT NOT NULL))",
+      R"(CREATE TABLE entities (
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            type TEXT NOT NULL,
+            data TEXT NOT NULL,
+            PRIMARY KEY (account_id, type)))",
+      R"(CREATE TABLE items (
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            sequence BIGINT NOT NULL,
+            id TEXT NOT NULL,
+            definition_id TEXT NOT NULL,
+            data TEXT NOT NULL,
+            PRIMARY KEY (account_id, sequence)))"}},
+};
+
+} // namespace
+
+void Migrate(Connection& db) {
+    db.Begin();
+    if (db.IsPostgres())
+        db.SelectOne<std::string>("SELECT pg_advisory_xact_lock(hashtext('pellowick migrations'))");
+    db.Execute("CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY)");
+
+    const auto [applied] = db.SelectOne<int>("SELECT MAX(number) FROM migrations").value();
+    if (applied > std::rbegin(Migrations)->Number)
+        throw DatabaseError(fmt::format("The database is at migration {}, which needs a newer server", applied));
+    for (const Migration& migration : Migrations) {
+        if (migration.Number <= applied)
+            continue;
+        Log("Applying migration {}", migration.Number);
+        for (const Sql statement : migration.Statements)
+            db.Execute(statement);
+        db.Execute("INSERT INTO migrations (number) VALUES (:number)", migration.Number);
+    }
+    db.Execute("COMMIT");
+}
+
+} // namespace pw::server

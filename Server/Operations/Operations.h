@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Server/Api/Routes.h"
+
+namespace pw::server {
+
+// Each file in this folder keeps its handlers to itself, and names them in one of these.
+void AddSignInOperations(Routes& routes);
+void AddPlayerOperations(Routes& routes);
+void AddItemOperations(Routes& routes);
+void AddAppOperations(Routes& routes);
+void AddBirdScripts(Routes& routes);
+void AddProgressScripts(Routes& routes);
+
+inline void AddAllOperations(Routes& routes) {
+    AddSignInOperations(routes);
+    AddPlayerOperations(routes);
+    AddItemOperations(routes);
+    AddAppOperations(routes);
+    AddBirdScripts(routes);
+    AddProgressScripts(routes);
+}
+
+} // namespace pw::server
