@@ -54,8 +54,10 @@ Reply CheckHealth(Connection& db) {
 } // namespace
 
 Backend::Backend(BackendOptions options, const Content& content, const std::string& databaseLocation)
-    : _options(std::move(options)), _content(content),
-      _rateLimiter(_options.RateLimit, _options.RateLimit * SecondsOfBurst), _database(databaseLocation),
+    : _options(std::move(options)),
+      _content(content),
+      _rateLimiter(_options.RateLimit, _options.RateLimit * SecondsOfBurst),
+      _database(databaseLocation),
       _slowJobs(MostSlowJobsWaiting) {
     AddAllOperations(_routes);
     for (int i = 0; i < SlowThreads; ++i) {

@@ -57,7 +57,8 @@ public:
 
     /// The usual kind: the handler returns the reply's "data".
     void AddOperation(std::string name, PlayerHandler handler);
-    /// Reached through "script/run". The handler gets the script's data, and returns its "response" or throws `Refusal`.
+    /// Reached through "script/run". The handler gets the script's data, and returns its "response" or throws
+    /// `Refusal`.
     void AddScript(std::string name, PlayerHandler handler);
     /// Needs no session.
     void AddOpenOperation(std::string name, Transaction handler);

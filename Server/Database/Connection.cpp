@@ -120,7 +120,8 @@ std::vector<Connection::Texts> Connection::Run(Sql sql, bool lock, Texts paramet
     if (entry == _state->Statements.end()) {
         // On SQLite a writing transaction has the whole database to itself already.
         const std::string text = std::string(sql.Text) + (lock && IsPostgres() ? " FOR UPDATE" : "");
-        entry = _state->Statements.try_emplace({sql.Text, lock}, _state->Session, text, parameters.size(), columns).first;
+        entry =
+            _state->Statements.try_emplace({sql.Text, lock}, _state->Session, text, parameters.size(), columns).first;
     }
     Prepared& prepared = entry->second;
     if (parameters.size() != prepared.Parameters.size() || columns != prepared.Columns.size())

@@ -14,7 +14,10 @@ int SaturatingSum(int total, int amount) {
 } // namespace
 
 Account::Account(Connection& db, std::string id, std::int64_t createdAtMilliseconds, const AccountFields& fields)
-    : AccountFields(fields), _db(&db), _id(std::move(id)), _createdAtMilliseconds(createdAtMilliseconds),
+    : AccountFields(fields),
+      _db(&db),
+      _id(std::move(id)),
+      _createdAtMilliseconds(createdAtMilliseconds),
       _saved(fields) {}
 
 Account Account::Create(Connection& db) {

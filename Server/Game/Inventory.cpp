@@ -48,7 +48,8 @@ std::optional<Item> TakeItem(Account& player, const std::string& itemId) {
 }
 
 int CountItems(const Account& player) {
-    return std::get<0>(player.Db().SelectOne<int>("SELECT COUNT(*) FROM items WHERE account_id = :id", player.Id()).value());
+    return std::get<0>(
+        player.Db().SelectOne<int>("SELECT COUNT(*) FROM items WHERE account_id = :id", player.Id()).value());
 }
 
 std::vector<Item> ListItems(const Account& player, std::int64_t skipped, int most) {

@@ -43,7 +43,8 @@ void Progress::Save(Account& player) const {
         Json holes = Json::array();
         for (const auto& [index, hole] : course.Holes)
             holes.push_back({index, hole.Flaps, hole.Rank, hole.LastSeenRank});
-        json[courseId] = {{"ghost", course.HasFoundGhostHole}, {"seen", course.HasSeenUnlock}, {"holes", std::move(holes)}};
+        json[courseId] = {
+            {"ghost", course.HasFoundGhostHole}, {"seen", course.HasSeenUnlock}, {"holes", std::move(holes)}};
     }
     player.WriteEntity(ProgressEntity, json);
 }
@@ -101,7 +102,8 @@ Json Progress::Write() const {
     for (const auto& [courseId, course] : _courses) {
         Json holes = Json::object();
         for (const auto& [index, hole] : course.Holes) {
-            Json score{{"flap_count", hole.Flaps}, {"star_rank", hole.Rank}, {"last_seen_star_rank", hole.LastSeenRank}};
+            Json score{
+                {"flap_count", hole.Flaps}, {"star_rank", hole.Rank}, {"last_seen_star_rank", hole.LastSeenRank}};
             holes[std::to_string(index)] = {{"lowest_flaps_mode_score", std::move(score)},
                                             {"race_mode_score", noRaceScore},
                                             {"lowest_flaps_record", hole.Flaps},

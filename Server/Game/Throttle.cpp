@@ -16,10 +16,10 @@ void CountAttempt(Connection& db, std::string_view subject, int most) {
     const std::string digest = Digest(subject);
     const std::int64_t now = UnixSeconds();
     db.Execute("DELETE FROM attempts WHERE subject_digest = :digest AND expires_at <= :now", digest, now);
-    const auto row = db.SelectOne<int>(
-        "INSERT INTO attempts (subject_digest, count, expires_at) VALUES (:digest, 1, :expiry) "
-        "ON CONFLICT (subject_digest) DO UPDATE SET count = attempts.count + 1 RETURNING count",
-        digest, now + WindowSeconds);
+    const auto row =
+        db.SelectOne<int>("INSERT INTO attempts (subject_digest, count, expires_at) VALUES (:digest, 1, :expiry) "
+                          "ON CONFLICT (subject_digest) DO UPDATE SET count = attempts.count + 1 RETURNING count",
+                          digest, now + WindowSeconds);
     if (std::get<0>(row.value()) > most)
         throw ApiError(429, ReasonCode::TooManyRequests, "Too many attempts. Try again in a few minutes.");
 }

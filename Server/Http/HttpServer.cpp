@@ -129,7 +129,8 @@ private:
             return;
         const bool isTooLarge = error == http::error::body_limit || error == http::error::header_limit ||
                                 error == http::error::buffer_overflow;
-        Write(_site.Handler->Reject(isTooLarge ? IHttpHandler::Fault::TooLarge : IHttpHandler::Fault::Malformed), false);
+        Write(_site.Handler->Reject(isTooLarge ? IHttpHandler::Fault::TooLarge : IHttpHandler::Fault::Malformed),
+              false);
     }
 
     void Write(HttpResponse response, bool keepAlive) {

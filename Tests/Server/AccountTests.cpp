@@ -41,7 +41,8 @@ TEST_P(Accounts, ANewAccountHasTheStarterBirdAndIsNewOnlyOnce) {
 TEST_P(Accounts, KnowingAnAccountsIdOpensNothing) {
     ApiClient other = NewPlayer();
     const auto signIn = [&](const std::string& secret) {
-        return other.Try("auth/anonymous", {{"secret", secret}, {"profileId", _player.AccountId}, {"forceCreate", true}});
+        return other.Try("auth/anonymous",
+                         {{"secret", secret}, {"profileId", _player.AccountId}, {"forceCreate", true}});
     };
     EXPECT_EQ(signIn(other.Secret).Reason(), ReasonCode::ProfileMismatch);
     EXPECT_EQ(signIn(_player.AccountId).Reason(), ReasonCode::ProfileMissing);

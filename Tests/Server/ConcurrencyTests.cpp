@@ -47,7 +47,8 @@ TEST_P(Concurrency, OfManyEqualRequestsToTwoServersExactlyOneWins) {
         _player = NewPlayer();
         _server.SetBux(_player.AccountId, EggPrice);
         EXPECT_EQ(1, race([](ApiClient& client) {
-                      const int reason = client.Try("items/purchase", {{"defId", "EggCommon"}, {"quantity", 1}}).Reason();
+                      const int reason =
+                          client.Try("items/purchase", {{"defId", "EggCommon"}, {"quantity", 1}}).Reason();
                       EXPECT_THAT(reason, testing::AnyOf(0, ReasonCode::InsufficientFunds));
                       return reason == 0;
                   }));

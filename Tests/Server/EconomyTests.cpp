@@ -29,7 +29,8 @@ TEST_P(Economy, PagesGiveEveryItemOnceOldestFirst) {
     _server.SetBux(_player.AccountId, 120 * EggPrice);
     Json bought = Json::array();
     for (int purchase = 0; purchase < 2; ++purchase) {
-        const Json data = _player.Call("items/purchase", {{"defId", "EggCommon"}, {"quantity", 60}, {"includeDef", true}});
+        const Json data =
+            _player.Call("items/purchase", {{"defId", "EggCommon"}, {"quantity", 60}, {"includeDef", true}});
         for (const Json& item : data["items"])
             bought.push_back(item);
     }

@@ -83,9 +83,14 @@ TEST_P(Schema, OfANewerServerIsLeftAlone) {
     EXPECT_THAT(WhyItCannotStart(Options()), HasSubstr("needs a newer server"));
 }
 
+TEST(Operating, TheShippedDataAgreesWithItself) {
+    EXPECT_EQ(WhyItCannotStart({}), "it started");
+}
+
 TEST(Operating, TheServerOutlivesItsPostgresConnections) {
     const TestAssets assets;
-    const TestServer server({.Database = std::make_shared<TestDatabase>(DatabaseKind::Postgres), .Assets = assets.Path()});
+    const TestServer server(
+        {.Database = std::make_shared<TestDatabase>(DatabaseKind::Postgres), .Assets = assets.Path()});
     ApiClient player(server.Url());
     for (int call = 0; call < 20; ++call)
         player.SignIn();
@@ -115,8 +120,9 @@ TEST(Operating, TlsServesOnlyThoseWhoTrustTheCertificate) {
     EXPECT_EQ(player.SignIn()["newUser"], "true");
     EXPECT_EQ(player.Post("app/time", std::string(3'000'000, ' ')).Reason(), ReasonCode::RequestTooLarge);
 
-    EXPECT_THAT(WhyItCannotStart({.Assets = assets.Path(), .Arguments = {"--certificate", ours, "--key", theirs + ".key"}}),
-                HasSubstr("Cannot use the certificate"));
+    EXPECT_THAT(
+        WhyItCannotStart({.Assets = assets.Path(), .Arguments = {"--certificate", ours, "--key", theirs + ".key"}}),
+        HasSubstr("Cannot use the certificate"));
 }
 
 TEST(Operating, AServerThatCannotWorkSafelySaysWhy) {

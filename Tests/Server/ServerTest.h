@@ -43,7 +43,8 @@ inline Json Refused(std::string_view message) {
 
 #define ON_BOTH_DATABASES(Suite)                                                                                       \
     using Suite = ServerTest;                                                                                          \
-    INSTANTIATE_TEST_SUITE_P(Server, Suite, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),             \
-                             [](const auto& info) { return info.param == DatabaseKind::Sqlite ? "Sqlite" : "Postgres"; })
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        Server, Suite, testing::Values(DatabaseKind::Sqlite, DatabaseKind::Postgres),                                  \
+        [](const auto& info) { return info.param == DatabaseKind::Sqlite ? "Sqlite" : "Postgres"; })
 
 } // namespace pw::server

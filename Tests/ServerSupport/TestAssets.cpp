@@ -30,10 +30,11 @@ TestAssets::TestAssets() {
 }
 
 Json TestAssets::Progress(int holes, int flaps) {
-    const Json result{{"lowest_flaps_mode_score", {{"flap_count", flaps}, {"star_rank", 0}, {"last_seen_star_rank", 0}}},
-                      {"race_mode_score", {{"finish_time", nullptr}, {"star_rank", 0}, {"last_seen_star_rank", 0}}},
-                      {"lowest_flaps_record", flaps},
-                      {"star_rank", 0}};
+    const Json result{
+        {"lowest_flaps_mode_score", {{"flap_count", flaps}, {"star_rank", 0}, {"last_seen_star_rank", 0}}},
+        {"race_mode_score", {{"finish_time", nullptr}, {"star_rank", 0}, {"last_seen_star_rank", 0}}},
+        {"lowest_flaps_record", flaps},
+        {"star_rank", 0}};
     Json courses = Json::object();
     for (int hole = 0; hole < holes; ++hole) {
         Json& course = courses[fmt::format("course{}", hole / HolesPerCourse)];
