@@ -1,0 +1,6 @@
+import Pellowick
+
+WorldObject {
+    NetworkObject {}
+    SkimmoNetworkPlayer {}
+}

@@ -1,0 +1,13 @@
+import Pellowick
+
+// A scene names the rules and, if it has a window, the client's side: `game.avatarTemplate: "..."`.
+WorldObject {
+    readonly property alias game: manager
+
+    NetworkObject { sceneKey: "GameManager" }
+    SkimmoNetworkGameManager {
+        id: manager
+        skimmoNetworkBirdTemplate: "NetworkBird"
+    }
+    WorldObject { objectName: "Level" }
+}
