@@ -76,7 +76,8 @@ TEST_F(Hazards, AFastDropIntoTheCupIsASwishAndSavesAStrokeExceptInARace) {
         float Speed;
         std::pair<int, bool> Entry;
     };
-    for (const Case& c : {Case{SkimmoGameType::LowestFlaps, 15, {0, true}}, Case{SkimmoGameType::Race, 15, {1, true}}}) {
+    for (const Case& c :
+         {Case{SkimmoGameType::LowestFlaps, 15, {0, true}}, Case{SkimmoGameType::Race, 15, {1, true}}}) {
         Start({}, {.Birds = 2, .GameType = c.Type});
         std::vector<std::pair<int, bool>> entries;
         Bird().BirdEnteredCupEvent.Subscribe(this, [&](int flaps, bool swish) { entries.emplace_back(flaps, swish); });

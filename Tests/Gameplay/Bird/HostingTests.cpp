@@ -155,7 +155,9 @@ protected:
         Start();
     }
 
-    static bool IsUncovered() { return !TransitionManager::IsWaitingForFadeOut() && !TransitionManager::IsTransitioning(); }
+    static bool IsUncovered() {
+        return !TransitionManager::IsWaitingForFadeOut() && !TransitionManager::IsTransitioning();
+    }
 };
 
 TEST_F(Levels, ALaterLoadSupersedesAnEarlierOneWheneverItComes) {

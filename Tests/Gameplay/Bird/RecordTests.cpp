@@ -1,6 +1,6 @@
 #include "Platform/Net/Wire.h"
-#include "Scripts/Gameplay/Simulation/Bird/FlapInputQueue.h"
 #include "Scripts/DataManagement/Birds/SkimmoBirdDetails.h"
+#include "Scripts/Gameplay/Simulation/Bird/FlapInputQueue.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoGameTickRecord.h"
 
 #include <gtest/gtest.h>

@@ -33,7 +33,8 @@ struct SkimmoBirdPosition {
 
     bool IsStuckToTerrain() const { return StuckTerrainId != 0; }
 
-    /// Near enough, on the same piece and facing the same way. Motion is not compared: it shows as distance soon enough.
+    /// Near enough, on the same piece and facing the same way. Motion is not compared: it shows as distance soon
+    /// enough.
     bool operator==(const SkimmoBirdPosition& other) const;
 
     std::string ToString() const;

@@ -26,9 +26,10 @@ TickRecordComparisonResult SkimmoBirdTickRecord::IsEqualToRecord(const SkimmoBir
 }
 
 std::string SkimmoBirdTickRecord::ToString() const {
-    return fmt::format("networkId:{0}, flapCount:{1}, p={2}, stuck:{3}, gamestate: {4}, flightState: {5}, direction: {6}",
-                       NetworkId, FlapCount, Position.ToString(), Position.StuckTerrainId, pw::ToString(GameStateFlags),
-                       pw::ToString(CurrentFlightState), pw::ToString(FacingDirection));
+    return fmt::format(
+        "networkId:{0}, flapCount:{1}, p={2}, stuck:{3}, gamestate: {4}, flightState: {5}, direction: {6}", NetworkId,
+        FlapCount, Position.ToString(), Position.StuckTerrainId, pw::ToString(GameStateFlags),
+        pw::ToString(CurrentFlightState), pw::ToString(FacingDirection));
 }
 
 void SkimmoBirdTickRecord::Write(ByteWriter& writer) const {

@@ -103,7 +103,8 @@ void SkimmoNetworkBird::DoFlapPhysics(bool isRightFlap) {
     const bool isPutt = IsOnGreen() && (!wasStuck || IsStateFlagSet(INVULNERABLE));
     const Vec2 force = data.GetFlapForce(isRightFlap) * _game->GameTimeScale();
     const Vec2 velocity = _body->Velocity();
-    const float kept = std::clamp(velocity.Y * data.VerticalMomentumBoostScale, 0.0f, data.MaximumVerticalMomentumBoost);
+    const float kept =
+        std::clamp(velocity.Y * data.VerticalMomentumBoostScale, 0.0f, data.MaximumVerticalMomentumBoost);
     _body->SetVelocity({velocity.X + force.X, std::max(velocity.Y, kept + (isPutt ? 0 : force.Y))});
 }
 
@@ -132,7 +133,8 @@ void SkimmoNetworkBird::AdvanceFlightState(int tick) {
 
     const float speed = std::abs(_body->Velocity().X);
     if (_processedInputState != FlapInput::State::BOTH_DOWN) {
-        const bool brakes = _currentFlightState != DIVING && IsFacingBackwards() && speed > data.GlideTransitionVelocity;
+        const bool brakes =
+            _currentFlightState != DIVING && IsFacingBackwards() && speed > data.GlideTransitionVelocity;
         SetCurrentFlightState(brakes ? BRAKING : GLIDING);
     } else if (_currentFlightState == BRAKING && speed < data.DiveTransitionVelocity) {
         SetCurrentFlightState(IsOnGreen() ? NOMINAL : DIVING);

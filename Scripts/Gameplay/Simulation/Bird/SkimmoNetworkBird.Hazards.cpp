@@ -96,7 +96,8 @@ void SkimmoNetworkBird::KillBird(DeathCause cause, int tick) {
         return;
 
     // One death is heard of several times: predicted, replayed, and confirmed by the server.
-    const bool isNewDeath = !_birdLastKilledTick || std::abs(std::int64_t{tick} - *_birdLastKilledTick) > _game->TickRate();
+    const bool isNewDeath =
+        !_birdLastKilledTick || std::abs(std::int64_t{tick} - *_birdLastKilledTick) > _game->TickRate();
     _birdLastKilledTick = tick;
     // The rollback before a replay took the stroke back.
     if (isNewDeath || _game->IsResimulating())

@@ -72,9 +72,10 @@ void SkimmoNetworkBird::OnInputFixupSent(int inputId, int scheduledInputTick, in
 
     const FlapInput* queued = _flapInputQueue.Find(inputId);
     if (!queued) {
-        Log::Warning("Received input fixup RPC for an input that we don't have in the queue! (????:{0}=>{1}) Local Tick "
-                     "is {2}. Oldest unverified tick is {3}",
-                     inputId, scheduledInputTick, _game->PresentTick(), _game->OldestUnverifiedTick());
+        Log::Warning(
+            "Received input fixup RPC for an input that we don't have in the queue! (????:{0}=>{1}) Local Tick "
+            "is {2}. Oldest unverified tick is {3}",
+            inputId, scheduledInputTick, _game->PresentTick(), _game->OldestUnverifiedTick());
         Log::Warning("Queue contents: {0}", _flapInputQueue.ToString());
         return;
     }

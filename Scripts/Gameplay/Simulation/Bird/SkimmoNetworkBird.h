@@ -152,7 +152,8 @@ public:
     void Reposition(const SkimmoBirdPosition& position, int tick, bool isWarp,
                     GameState flagsToSet = GameState::UNDEFINED, GameState flagsToClear = GameState::UNDEFINED);
     void RepositionImmediate(const SkimmoBirdPosition& position, bool isWarp,
-                             GameState flagsToSet = GameState::UNDEFINED, GameState flagsToClear = GameState::UNDEFINED);
+                             GameState flagsToSet = GameState::UNDEFINED,
+                             GameState flagsToClear = GameState::UNDEFINED);
     void TraversePortal(const SkimmoBirdPosition& exitPosition);
 
     bool IsStuck() const;

@@ -245,10 +245,11 @@ void SkimmoNetworkGameManager::EvaluateServerTickRecord(SkimmoGameTickRecord ser
     const SkimmoGameTickRecord* local = GetTickRecord(tick);
     if (!local) {
         const bool isEmpty = _tickRecords.empty();
-        Log::Warning("Failed to find matching TickRecord for Tick:{0}. TickRecords Range = [{1},{2}], CurrentTick = {3}, "
-                     "IsResimulating = {4}, PredictionInProgress = {5}",
-                     tick, isEmpty ? -1 : _tickRecords.front().tick, isEmpty ? -1 : _tickRecords.back().tick,
-                     _presentTick, _isResimulating, _predictionInProgress);
+        Log::Warning(
+            "Failed to find matching TickRecord for Tick:{0}. TickRecords Range = [{1},{2}], CurrentTick = {3}, "
+            "IsResimulating = {4}, PredictionInProgress = {5}",
+            tick, isEmpty ? -1 : _tickRecords.front().tick, isEmpty ? -1 : _tickRecords.back().tick, _presentTick,
+            _isResimulating, _predictionInProgress);
         Log::Warning("Records list ({0}):{1}", _tickRecords.size(), DescribeHistory());
         return;
     }
