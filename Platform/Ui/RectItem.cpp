@@ -5,10 +5,17 @@
 #include "Platform/Ui/Screen.h"
 
 #include <QMatrix4x4>
+#include <QQmlEngine>
 
 namespace pw {
 
 PW_QML_TYPE(RectItem)
+
+// QML knows no colours until some file has imported Quick, and most of ours do not.
+static const Qml::Registration s_loadQuick([] {
+    QQmlEngine engine;
+    QQmlComponent(&engine).setData("import QtQuick; QtObject {}", {});
+});
 
 /// Quick's own scale is uniform and its origins are few.
 class RectItem::PivotTransform final : public QQuickTransform {

@@ -114,8 +114,11 @@ void ScrollView::Coast(float seconds) {
         float &at = position.*axis, &speed = _velocity.*axis;
         const auto nearestInRange = [&] { return std::clamp(at, range.Min.*axis, range.Max.*axis); };
         if (_movementType == MovementType::Elastic && std::abs(at - nearestInRange()) > 0.5f) {
-            at = SmoothDamp(at, nearestInRange(), speed, SpringSeconds, seconds);
-            continue;
+            const float end = nearestInRange();
+            at = SmoothDamp(at, end, speed, SpringSeconds, seconds);
+            if (std::abs(at - end) > 0.5f)
+                continue;
+            speed = 0;
         }
         speed *= std::pow(SpeedKept, seconds);
         at += speed * seconds;
