@@ -20,7 +20,8 @@ protected:
         std::vector<std::string> problems;
         try {
             const std::unique_ptr<QObject> root = Qml::Create<QObject>(key);
-            for (const QObject* object : root->findChildren<QObject*>() << root.get())
+            CheckProperties(*root, problems);
+            for (const QObject* object : root->findChildren<QObject*>())
                 CheckProperties(*object, problems);
         } catch (const QmlException& error) {
             problems.push_back(error.what());

@@ -76,9 +76,10 @@ void ScreenTest::PressKey(Qt::Key key) {
 }
 
 void ScreenTest::Type(const QString& text) {
-    for (const char32_t character : text.toUcs4())
+    for (const char32_t character : text.toUcs4()) {
         QTest::sendKeyEvent(QTest::Click, Screen::Window(), Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
-    Step();
+        Step(2);
+    }
 }
 
 } // namespace pw

@@ -1,6 +1,4 @@
-#include "Platform/Assets/Assets.h"
 #include "Platform/Localization/Localization.h"
-#include "Platform/Localization/StringTables.h"
 #include "Platform/Ui/Drawing/Markup.h"
 #include "Platform/Ui/Input.h"
 #include "Platform/Ui/InputField.h"
@@ -12,7 +10,8 @@ namespace {
 using Text = ScreenTest;
 
 TEST(Markup, KnownTagsBecomeStylesAndAllElseStays) {
-    const StyledText text = StyledText::FromMarkup("a<color=red>b<color=#0000ff>c</color>d</color></color><img src=x>&amp;lt;");
+    const StyledText text =
+        StyledText::FromMarkup("a<color=red>b<color=#0000ff>c</color>d</color></color><img src=x>&amp;lt;");
     EXPECT_EQ(text.Text.toStdString(), "abcd<img src=x>&lt;");
     std::vector<QColor> tints;
     for (const StyledText::Span& span : text.Spans)
@@ -21,9 +20,7 @@ TEST(Markup, KnownTagsBecomeStylesAndAllElseStays) {
 }
 
 TEST_F(Text, ALabelFollowsTheLanguageAndAPlayersNameCannotBringALink) {
-    WriteAsset("Words/Languages.json", Assets::Read("Strings/Languages.json"));
-    WriteAsset("Words/Main/a.json", R"({"HI": {"en": "{0}", "de": "<link=rules>{0}</link>"}})");
-    Localization::Load(StringTables(Assets::Path("Words/Languages.json").parent_path()));
+    WriteAsset("Strings/Main/test.json", R"({"HI": {"en": "{0}", "de": "<link=rules>{0}</link>"}})");
     Localization::SetSelectedLocale("en");
     Show("Label { objectName: 'a'; localized: 'HI'; markup: true }");
     auto& label = Find<Label>("a");

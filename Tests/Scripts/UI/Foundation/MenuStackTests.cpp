@@ -108,7 +108,8 @@ TEST_F(MenuStack, TheBackKeyAndATapBesidePopOnePanelButNeverTheLandingMenu) {
     EXPECT_EQ(Settle(), "-Holes+Courses");
     EXPECT_EQ(Menu("Holes").GetCanvasGroup().Alpha(), 0);
 
-    MenuPanel::HeaderButtonRequested.Subscribe(this, [&](auto button, bool shows) { header.emplace_back(button, shows); });
+    MenuPanel::HeaderButtonRequested.Subscribe(this,
+                                               [&](auto button, bool shows) { header.emplace_back(button, shows); });
     PressKey(Qt::Key_Escape);
     Settle();
     using enum MenuPanel::HeaderButton;

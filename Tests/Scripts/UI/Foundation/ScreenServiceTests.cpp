@@ -1,6 +1,3 @@
-#include "Platform/Assets/Assets.h"
-#include "Platform/Localization/Localization.h"
-#include "Platform/Localization/StringTables.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Pointers.h"
@@ -53,9 +50,7 @@ TEST_F(ScreenServices, TheDimmerEndsAsTheLastCallAskedEvenWhilePaused) {
 }
 
 TEST_F(ScreenServices, TheDimmersSecondTextCrossFades) {
-    WriteAsset("Words/Languages.json", Assets::Read("Strings/Languages.json"));
-    WriteAsset("Words/Main/a.json", R"({"FIRST": "one", "SECOND": "two"})");
-    Localization::Load(StringTables(Assets::Path("Words/Languages.json").parent_path()));
+    WriteAsset("Strings/Main/test.json", R"({"FIRST": "one", "SECOND": "two"})");
     const auto& label = Find<Label>("Text");
     Dimmer().ShowText(LocalizedString("FIRST"));
     Dimmer().ShowText(LocalizedString("SECOND"));
