@@ -1,0 +1,85 @@
+#include "Platform/Render/Cameras/VirtualCamera.h"
+
+#include "Platform/Render/Cameras/Camera.h"
+
+namespace pw {
+
+PW_QML_BASE(CameraExtension)
+PW_QML_TYPE(VirtualCamera)
+
+namespace {
+
+constexpr float LeadSmoothTime = 0.7f;
+/// A share of half the view.
+constexpr float LongestLead = 0.6f;
+
+std::vector<VirtualCamera*> s_enabled;
+
+Vec2 ClampWithin(Vec2 value, Vec2 reach) {
+    return {std::clamp(value.X, -reach.X, reach.X), std::clamp(value.Y, -reach.Y, reach.Y)};
+}
+
+} // namespace
+
+const std::vector<VirtualCamera*>& VirtualCamera::All() {
+    return s_enabled;
+}
+
+void VirtualCamera::OnEnabled() {
+    s_enabled.push_back(this);
+}
+
+void VirtualCamera::OnDisabled() {
+    std::erase(s_enabled, this);
+}
+
+void VirtualCamera::SetFollow(SceneObject* target) {
+    if (target == _follow.Get())
+        return;
+    _follow = target;
+    _isSettled = false;
+    OnTargetObjectWarped({});
+}
+
+void VirtualCamera::OnTargetObjectWarped(Vec2 delta) {
+    Object().SetPosition(Object().Position() + delta);
+    _lastTarget.reset();
+    _velocity = _lead = _leadVelocity = {};
+}
+
+void VirtualCamera::UpdateState(float deltaTime) {
+    if (_follow)
+        Object().SetPosition(Track(Object().Position(), _follow->Position(), deltaTime));
+    _state = {.RawPosition = Object().Position(), .OrthographicSize = OrthographicSize};
+
+    auto extensions = Object().GetComponents<CameraExtension>();
+    std::ranges::stable_sort(extensions, {}, &CameraExtension::RunsAt);
+    for (CameraExtension* extension : extensions) {
+        if (extension->IsEnabled())
+            extension->Adjust(*this, _state, deltaTime);
+    }
+}
+
+Vec2 VirtualCamera::Track(Vec2 position, Vec2 target, float deltaTime) {
+    const Vec2 halfView = Vec2(Camera::Aspect(), 1) * OrthographicSize;
+    const Vec2 rest = target - ScreenOffset * halfView;
+    if (!std::exchange(_isSettled, true))
+        return rest;
+    if (deltaTime <= 0)
+        return position;
+
+    const Vec2 targetVelocity = (target - _lastTarget.value_or(target)) / deltaTime;
+    _lastTarget = target;
+    const Vec2 lead = ClampWithin(targetVelocity * LookAhead, halfView * LongestLead);
+    _lead = SmoothDamp(_lead, lead, _leadVelocity, LeadSmoothTime, deltaTime);
+
+    const Vec2 wanted = rest + _lead;
+    const Vec2 goal = wanted + ClampWithin(position - wanted, DeadZone * halfView);
+    position = {SmoothDamp(position.X, goal.X, _velocity.X, Damping.X, deltaTime),
+                SmoothDamp(position.Y, goal.Y, _velocity.Y, Damping.Y, deltaTime)};
+    return target + ClampWithin(position - target, SoftZone * halfView);
+}
+
+} // namespace pw
+
+#include "moc_VirtualCamera.cpp"

@@ -1,0 +1,157 @@
+#include "Platform/Render/Drawing/DrawListNode.h"
+
+#include "Platform/Core/Clock.h"
+#include "Platform/Render/Drawing/DrawList.h"
+
+#include <QSGMaterial>
+#include <QSGTexture>
+
+#include <cstring>
+
+namespace pw {
+
+namespace {
+
+/// Shaders lose precision on large times, so "_Time" starts again this often.
+constexpr double TimePeriod = 3600;
+
+struct BatchMaterial final : QSGMaterial {
+    struct Sampler {
+        std::shared_ptr<QSGTexture> Source;
+        TextureWrap Wrap;
+    };
+
+    BatchMaterial(const Shader& program, bool isOpaque) : Program(program), IsOpaque(isOpaque) {
+        // Even an opaque batch claims to blend: Qt then keeps the order without help from a depth buffer.
+        setFlag(Blending | NoBatching);
+    }
+
+    QSGMaterialType* type() const override {
+        static std::map<std::pair<const Shader*, bool>, QSGMaterialType> types;
+        return &types[{&Program, IsOpaque}];
+    }
+    QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
+
+    const Shader& Program;
+    const bool IsOpaque;
+    std::vector<std::byte> Properties;
+    std::vector<Sampler> Samplers;
+};
+
+struct BatchShader final : QSGMaterialShader {
+    explicit BatchShader(const BatchMaterial& material) {
+        setShaderFileName(VertexStage, ":/Shaders/Render/Render.vert.qsb");
+        setShaderFileName(FragmentStage, QString::fromStdString(material.Program.ResourcePath()));
+        setFlag(UpdatesGraphicsPipelineState, material.IsOpaque);
+    }
+
+    bool updateUniformData(RenderState& state, QSGMaterial* current, QSGMaterial*) override {
+        const auto& properties = static_cast<BatchMaterial&>(*current).Properties;
+        const float opacity = state.opacity();
+        auto* uniforms = reinterpret_cast<std::byte*>(state.uniformData()->data());
+        std::memcpy(uniforms, state.combinedMatrix().constData(), 16 * sizeof(float));
+        std::memcpy(uniforms + 16 * sizeof(float), &opacity, sizeof opacity);
+        if (!properties.empty())
+            std::ranges::copy(properties, uniforms + Shader::PropertiesOffset);
+        return true;
+    }
+
+    void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* current,
+                            QSGMaterial*) override {
+        const auto& [source, wrap] = static_cast<BatchMaterial&>(*current).Samplers[binding - 1];
+        source->setFiltering(QSGTexture::Linear);
+        source->setHorizontalWrapMode(wrap == TextureWrap::Clamp ? QSGTexture::ClampToEdge : QSGTexture::Repeat);
+        source->setVerticalWrapMode(wrap == TextureWrap::Repeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
+        source->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+        *texture = source.get();
+    }
+
+    bool updateGraphicsPipelineState(RenderState&, GraphicsPipelineState* pipeline, QSGMaterial*,
+                                     QSGMaterial*) override {
+        pipeline->blendEnable = false;
+        return true;
+    }
+};
+
+QSGMaterialShader* BatchMaterial::createShader(QSGRendererInterface::RenderMode) const {
+    return new BatchShader(*this);
+}
+
+const QSGGeometry::AttributeSet& VertexLayout() {
+    using Attribute = QSGGeometry::Attribute;
+    static const Attribute attributes[] = {
+        Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+        Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
+        Attribute::createWithAttributeType(2, 4, QSGGeometry::UnsignedByteType, QSGGeometry::ColorAttribute),
+        Attribute::createWithAttributeType(3, 2, QSGGeometry::FloatType, QSGGeometry::TexCoord1Attribute)};
+    static const QSGGeometry::AttributeSet layout{4, sizeof(DrawList::PackedVertex), attributes};
+    return layout;
+}
+
+class BatchNode final : public QSGGeometryNode {
+public:
+    BatchNode() : _geometry(VertexLayout(), 0) {
+        _geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&_geometry);
+        setFlag(OwnsMaterial);
+    }
+
+    void SetTriangles(const DrawList& list, const DrawList::Batch& batch) {
+        const auto vertices = list.VerticesOf(batch);
+        const auto indices = list.IndicesOf(batch);
+        _geometry.allocate(int(vertices.size()), int(indices.size()));
+        std::memcpy(_geometry.vertexData(), vertices.data(), vertices.size_bytes());
+        std::memcpy(_geometry.indexData(), indices.data(), indices.size_bytes());
+        markDirty(DirtyGeometry);
+    }
+
+    void SetLook(const DrawList& list, const DrawList::Batch& batch, QQuickWindow& window) {
+        const Material& look = batch.Look;
+        auto* shown = static_cast<BatchMaterial*>(material());
+        if (!shown || &shown->Program != &look.Program() || shown->IsOpaque != look.IsOpaque)
+            setMaterial(shown = new BatchMaterial(look.Program(), look.IsOpaque));
+
+        shown->Properties.assign(look.Properties().begin(), look.Properties().end());
+        if (const Shader::Uniform* uniform = look.Program().FindUniform("_Time")) {
+            const auto time = float(std::fmod(Time::Now(), TimePeriod));
+            std::memcpy(&shown->Properties[uniform->Offset], &time, sizeof time);
+        }
+        shown->Samplers.resize(look.Textures().size());
+        for (size_t i = 0; i < shown->Samplers.size(); ++i) {
+            const auto& [source, wrap, pixelsPerUnit] = look.Textures()[i];
+            const float scale = list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
+            shown->Samplers[i] = {(source ? source : Texture::White())->Resolve(window, scale), wrap};
+        }
+        markDirty(DirtyMaterial);
+    }
+
+private:
+    QSGGeometry _geometry;
+};
+
+} // namespace
+
+bool DrawListNode::IsSupported(const QQuickWindow& window) {
+    return QSGRendererInterface::isApiRhiBased(window.rendererInterface()->graphicsApi());
+}
+
+void DrawListNode::Place(const Affine& toItem, float itemHeight) {
+    const auto& [x, y, origin] = toItem;
+    setMatrix(QTransform(x.X, -x.Y, y.X, -y.Y, origin.X, itemHeight - origin.Y));
+}
+
+void DrawListNode::Show(const DrawList& list, QQuickWindow& window) {
+    QSGNode* next = firstChild();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        auto* node = next ? static_cast<BatchNode*>(next) : new BatchNode;
+        node->SetTriangles(list, batch);
+        node->SetLook(list, batch, window);
+        if (!next)
+            appendChildNode(node);
+        next = node->nextSibling();
+    }
+    while (next)
+        delete std::exchange(next, next->nextSibling());
+}
+
+} // namespace pw

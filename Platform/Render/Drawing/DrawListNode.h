@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSGTransformNode>
+
+class QQuickWindow;
+
+namespace pw {
+
+class DrawList;
+struct Affine;
+
+/// A draw list in Qt's scene graph: one child for each of its batches.
+class DrawListNode : public QSGTransformNode {
+public:
+    /// False on Qt's software backend, which has no shaders.
+    static bool IsSupported(const QQuickWindow& window);
+
+    /// `toItem` leads from the list's space to that of an item of this height, but with y up from its bottom left.
+    void Place(const Affine& toItem, float itemHeight);
+    /// Call while `window` synchronises its scene.
+    void Show(const DrawList& list, QQuickWindow& window);
+};
+
+} // namespace pw

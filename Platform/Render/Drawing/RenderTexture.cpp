@@ -1,0 +1,58 @@
+#include "Platform/Render/Drawing/RenderTexture.h"
+
+#include "Platform/Render/Drawing/DrawListNode.h"
+
+#include <private/qquickwindow_p.h>
+#include <private/qsgadaptationlayer_p.h>
+
+namespace pw {
+
+struct RenderTexture::Target {
+    explicit Target(QQuickWindow& window) {
+        QSGRenderContext* context = QQuickWindowPrivate::get(&window)->context;
+        Layer.reset(context->sceneGraphContext()->createLayer(context));
+        Content.setFlag(QSGNode::OwnedByParent, false);
+        Root.appendChildNode(&Content);
+        Layer->setItem(&Root);
+        Layer->setLive(false);
+        Layer->setFormat(QSGLayer::RGBA8);
+        Layer->setDevicePixelRatio(1);
+    }
+
+    QSGRootNode Root;
+    DrawListNode Content;
+    std::unique_ptr<QSGLayer> Layer;
+};
+
+RenderTexture::RenderTexture() = default;
+RenderTexture::~RenderTexture() = default;
+
+DrawList& RenderTexture::Begin(const Rect& area, int width, int height) {
+    _width = std::max(width, 1);
+    _height = std::max(height, 1);
+    _isStale = true;
+    _list.Begin(area, float(_height) / area.Size().Y);
+    return _list;
+}
+
+std::shared_ptr<QSGTexture> RenderTexture::Upload(QQuickWindow& window, float) {
+    if (!_target)
+        _target = std::make_shared<Target>(window);
+    if (std::exchange(_isStale, false)) {
+        const Rect& area = _list.Area();
+        _target->Content.Place({}, 0);
+        _target->Content.Show(_list, window);
+        _target->Layer->setRect({area.Min.X, -area.Max.Y, area.Size().X, area.Size().Y});
+        _target->Layer->setSize({_width, _height});
+        _target->Layer->scheduleUpdate();
+        _target->Layer->updateTexture();
+    }
+    return {_target, _target->Layer.get()};
+}
+
+void RenderTexture::ReleaseGraphics() {
+    _target.reset();
+    _isStale = true;
+}
+
+} // namespace pw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Render/Drawing/DrawList.h"
+
+namespace pw {
+
+/// A texture that holds a drawing. The drawing is carried out when the texture is next shown, and then kept.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture();
+    ~RenderTexture() override;
+
+    /// Starts a new picture of `area`, `width` by `height` pixels and transparent; add to the list that is returned.
+    /// Keep the size steady from frame to frame, as changing it allocates.
+    DrawList& Begin(const Rect& area, int width, int height);
+
+    Vec2 Size() const override { return {float(_width), float(_height)}; }
+
+private:
+    struct Target;
+
+    std::shared_ptr<QSGTexture> Upload(QQuickWindow& window, float scale) override;
+    void ReleaseGraphics() override;
+
+    DrawList _list;
+    int _width = 1;
+    int _height = 1;
+    bool _isStale = true;
+    std::shared_ptr<Target> _target;
+};
+
+} // namespace pw

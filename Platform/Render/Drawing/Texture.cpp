@@ -1,0 +1,113 @@
+#include "Platform/Render/Drawing/Texture.h"
+
+#include "Platform/Ui/SpriteCache.h"
+
+#include <QImage>
+#include <QSGTexture>
+
+namespace pw {
+
+namespace {
+
+/// Never destroyed, as a texture held in a static may outlive any other static.
+std::set<Texture*>& LiveTextures() {
+    static auto& textures = *new std::set<Texture*>;
+    return textures;
+}
+
+class VectorTexture final : public Texture {
+public:
+    explicit VectorTexture(std::string key) : _key(std::move(key)), _size(SpriteCache::NativeSize(_key)) {}
+
+    Vec2 Size() const override { return _size; }
+
+private:
+    static constexpr float LargestSide = 4096;
+    static constexpr float SmallestSide = 8;
+
+    // Sizes go up in half octaves, so that a zoom rasterises a few times and a picture is never shrunk by much.
+    std::shared_ptr<QSGTexture> Upload(QQuickWindow& window, float scale) override {
+        const float longest = std::max(_size.X, _size.Y);
+        scale = std::clamp(scale, SmallestSide / longest, LargestSide / longest);
+        const int level = int(std::ceil(2 * std::log2(scale) - 0.2f));
+        auto& texture = _levels[level];
+        if (!texture) {
+            const Vec2 pixels = _size * std::min(std::exp2(level / 2.f), LargestSide / longest);
+            texture = SpriteCache::Texture(&window, _key, QSize(int(pixels.X), int(pixels.Y)));
+        }
+        return texture;
+    }
+
+    void ReleaseGraphics() override { _levels.clear(); }
+
+    const std::string _key;
+    const Vec2 _size;
+    std::map<int, std::shared_ptr<QSGTexture>> _levels;
+};
+
+class PixelTexture final : public Texture {
+public:
+    explicit PixelTexture(Pixels pixels) : _pixels(std::move(pixels)) {}
+
+    Vec2 Size() const override { return {float(_pixels.Width), float(_pixels.Height)}; }
+
+private:
+    std::shared_ptr<QSGTexture> Upload(QQuickWindow& window, float) override {
+        if (!_texture) {
+            // Declared premultiplied so that Qt leaves the channels alone. Copied, as the upload happens later.
+            const QImage image(_pixels.Rgba.data(), _pixels.Width, _pixels.Height,
+                               QImage::Format_RGBA8888_Premultiplied);
+            _texture.reset(window.createTextureFromImage(image.copy()));
+        }
+        return _texture;
+    }
+
+    void ReleaseGraphics() override { _texture.reset(); }
+
+    const Pixels _pixels;
+    std::shared_ptr<QSGTexture> _texture;
+};
+
+} // namespace
+
+Texture::Texture() {
+    LiveTextures().insert(this);
+}
+
+Texture::~Texture() {
+    LiveTextures().erase(this);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& key) {
+    static std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
+    auto texture = loaded[key].lock();
+    if (!texture)
+        loaded[key] = texture = std::make_shared<VectorTexture>(key);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
+    return std::make_shared<PixelTexture>(std::move(pixels));
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static const auto white = FromPixels({1, 1, {255, 255, 255, 255}});
+    return white;
+}
+
+std::shared_ptr<QSGTexture> Texture::Resolve(QQuickWindow& window, float scale) {
+    static QPointer<QQuickWindow> watched;
+    if (watched != &window) {
+        watched = &window;
+        QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, [] {
+            // Releasing one texture can destroy others.
+            for (Texture* texture : std::set(LiveTextures())) {
+                if (LiveTextures().contains(texture))
+                    texture->ReleaseGraphics();
+            }
+        });
+    }
+    return Upload(window, scale);
+}
+
+} // namespace pw

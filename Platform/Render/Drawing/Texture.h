@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/Core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace pw {
+
+/// Four bytes a pixel (red, green, blue, alpha), top row first. Shaders read them exactly as given.
+struct Pixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Rgba;
+};
+
+/// A picture that renderers draw. Texture coordinates run from (0, 0) at its top left to (1, 1).
+class Texture {
+public:
+    /// The SVG with this asset key, shared while anything uses it and rasterised at the size at which it is shown.
+    static std::shared_ptr<Texture> Load(const std::string& key);
+    static std::shared_ptr<Texture> FromPixels(Pixels pixels);
+    static std::shared_ptr<Texture> White();
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    /// In pixels; for an SVG, the size that its file states.
+    virtual Vec2 Size() const = 0;
+
+    /// For the views, while `window` synchronises its scene. `scale` is screen pixels for each pixel of `Size()`.
+    std::shared_ptr<QSGTexture> Resolve(QQuickWindow& window, float scale);
+
+protected:
+    Texture();
+
+    virtual std::shared_ptr<QSGTexture> Upload(QQuickWindow& window, float scale) = 0;
+    /// The graphics device is going away.
+    virtual void ReleaseGraphics() = 0;
+};
+
+} // namespace pw

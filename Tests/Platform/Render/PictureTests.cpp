@@ -1,0 +1,99 @@
+#include "Platform/Render/Cameras/Camera.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/WorldView.h"
+#include "Platform/Scene/Template.h"
+#include "Platform/Scene/WorldObject.h"
+#include "Tests/Platform/Render/PictureTest.h"
+
+namespace pw {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+class Picture : public PictureTest {
+protected:
+    /// Adds objects to a black world, whose camera is at (100, 50) and 20 units high.
+    SceneObject& ShowWorld(const std::string& qml) {
+        WriteAsset("Corner.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+            <rect width="64" height="64" fill="#00f"/><rect width="32" height="32" fill="#f00"/></svg>)");
+        WriteAsset("Templates/World.qml", R"(WorldObject {
+            position: Qt.point(100, 50)
+            Camera { orthographicSize: 10 }
+            SpriteRenderer { size: Qt.point(99, 99); color: "black"; sortingLayer: Renderer.Sky }
+            )" + qml + "}");
+        return Instantiate("World");
+    }
+
+    static Vec2 World(float x, float y) { return Camera::Main()->WorldToScreenPoint({100 + x, 50 + y}); }
+};
+
+TEST_F(Picture, SpritesAreUprightAndSortedByLayerThenOrder) {
+    ShowWorld(R"(
+        SpriteRenderer { size: Qt.point(2, 2); color: "#0f0"; sortingLayer: Renderer.Foreground; sortingOrder: -5 }
+        SpriteRenderer { texture: "Corner.svg"; size: Qt.point(8, 8); sortingOrder: 1 }
+        SpriteRenderer { size: Qt.point(12, 6) }
+        WorldObject {
+            position: Qt.point(3, -3)
+            SpriteRenderer { color: "#0f0"; additive: true; sortingOrder: 2 }
+        })");
+    Shoot();
+    EXPECT_TRUE(Shows(World(-2, 2), Red));
+    EXPECT_TRUE(Shows(World(-2, -2), Blue));
+    EXPECT_TRUE(Shows(World(2, 2), Blue));
+    EXPECT_TRUE(Shows(World(0, 0), Green));
+    EXPECT_TRUE(Shows(World(5, 0), Color::White()));
+    EXPECT_TRUE(Shows(World(3, -3), {0, 1, 1}));
+}
+
+TEST_F(Picture, RenderersThatShareAShaderKeepTheirOwnProperties) {
+    SceneObject& world = ShowWorld(R"(
+        SpriteRenderer { texture: "Corner.svg"; shader: "Render/Greyscale"; pivot: Qt.point(1, 0.5) }
+        SpriteRenderer { texture: "Corner.svg"; shader: "Render/Greyscale"; pivot: Qt.point(0, 0.5) })");
+    Material& look = world.GetComponents<Renderer>().back()->Look;
+    look.SetFloat("_Greyscale", 1);
+    EXPECT_THROW(look.SetFloat("_Grayscale", 1), Exception);
+    Shoot();
+    EXPECT_TRUE(Shows(World(-1.5f, 0.5f), Red));
+    EXPECT_TRUE(Shows(World(0.5f, 0.5f), {0.3f, 0.3f, 0.3f}));
+}
+
+TEST_F(Picture, ARenderTextureHoldsItsDrawingUprightAndFadesAsOne) {
+    auto& quad = ShowWorld("").AddComponent<MeshRenderer>();
+    const auto texture = std::make_shared<RenderTexture>();
+    Mesh parts;
+    parts.AddRect({{10, 10}, {12, 12}}, Mesh::WholeTexture, Blue);
+    parts.AddRect({{10, 11}, {11, 12}}, Mesh::WholeTexture, Red);
+    texture->Begin({{10, 10}, {12, 12}}, 32, 32).Add(Material(), parts);
+    quad.Look.SetMainTexture(texture);
+    quad.Geometry.AddRect({{-4, -4}, {4, 4}});
+    quad.Tint.A = 0.5f;
+    Shoot();
+    EXPECT_TRUE(Shows(World(-2, 2), {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(World(-2, -2), {0, 0, 0.5f}));
+}
+
+TEST_F(Picture, AScreenItemShowsItsOwnRenderersAndTheBlurSparesThem) {
+    ShowWorld(R"(
+        SpriteRenderer { size: Qt.point(8, 8); pivot: Qt.point(0, 0) }
+        RenderItem {
+            anchor: Anchor.BottomLeft
+            position: Qt.point(100, 100)
+            size: Qt.point(10, 10)
+            zoom: 50
+            WorldObject { position: Qt.point(2, 2); SpriteRenderer { texture: "Corner.svg" } }
+        })")
+        .SetLocalPosition({});
+    const Vec2 inside = Camera::Main()->WorldToScreenPoint({4, 4});
+    const Vec2 justOutside = Camera::Main()->WorldToScreenPoint({-0.15f, 4});
+    for (const float radius : {1.f, 0.f}) {
+        WorldView::SetBlurRadius(radius);
+        Shoot();
+        EXPECT_TRUE(Shows({160, 240}, Red));
+        EXPECT_TRUE(Shows({160, 160}, Blue));
+        EXPECT_TRUE(Shows(inside, Color::White()));
+        EXPECT_EQ(At(justOutside).R > 0.1f, radius > 0);
+    }
+}
+
+} // namespace
+} // namespace pw
