@@ -12,7 +12,8 @@ public:
     /// Raised once the camera stands where this frame will be drawn from.
     static inline Event<> CameraUpdated;
 
-    /// Moves every virtual camera on by a frame, and then the real one. Its owner calls this once the targets have moved.
+    /// Moves every virtual camera on by a frame, and then the real one. Its owner calls this once the targets have
+    /// moved.
     void ManualUpdate();
 
     /// The camera that is shown or being blended to, as of the last update.

@@ -23,8 +23,8 @@ Shader::Shader(std::string name) : _name(std::move(name)) {
     for (const auto& block : description.uniformBlocks()) {
         for (const auto& member : block.members) {
             if (size_t(member.offset) < PropertiesOffset)
-                throw Exception(fmt::format("The properties of shader '{0}' must start at offset {1}", _name,
-                                            PropertiesOffset));
+                throw Exception(
+                    fmt::format("The properties of shader '{0}' must start at offset {1}", _name, PropertiesOffset));
             _uniforms[member.name.toStdString()] = {member.offset - PropertiesOffset, size_t(member.size)};
         }
         _propertiesSize = block.size - PropertiesOffset;
