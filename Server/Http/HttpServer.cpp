@@ -24,7 +24,7 @@ using beast::error_code;
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
-/// A sign-in with every hole finished takes about a third of this.
+/// A sign-in with every hole finished takes about a quarter of this.
 constexpr size_t MostBodyBytes = 512 * 1024;
 constexpr size_t MostHeaderBytes = 8 * 1024;
 constexpr int MostConnections = 8192;
