@@ -61,6 +61,7 @@ void GameApp::Start() {
 }
 
 int GameApp::Run() {
+    _sound = AudioDevice::Open();
     return Screen::Run();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Audio/AudioDevice.h"
 #include "Platform/Scene/Engine.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 
@@ -24,11 +25,12 @@ public:
 
     /// Runs the start-up hooks, opens the window and loads the first scene. Throws if that cannot be loaded.
     void Start();
-    /// Plays on the real clock until the game quits, and gives the exit code.
+    /// Plays, with sound, on the real clock until the game quits, and gives the exit code.
     int Run();
 
 private:
     std::unique_ptr<QGuiApplication> _qt;
+    std::unique_ptr<AudioDevice> _sound;
     Engine _engine;
 };
 

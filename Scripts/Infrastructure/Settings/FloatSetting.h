@@ -91,6 +91,8 @@ public:
 
     /// 0 to 100, with halves going to the even neighbour.
     static float ConvertFloatToPercentageWhole(float val);
+    /// A volume from 0 to 1 as the mixer wants it.
+    static float ToDecibels(float value);
 
 private:
     struct Binding {
@@ -119,7 +121,6 @@ private:
     }
 
     static std::string FormatValue(float value, const FloatFormatOptions& options);
-    static float ToDecibels(float value);
 
     void Add(Binding binding);
     bool Remove(const void* target);

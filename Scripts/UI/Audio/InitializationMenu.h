@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+namespace pw {
+
+/// Gives the mixer the player's saved volumes at start-up.
+class InitializationMenu : public Component {
+    Q_OBJECT
+
+protected:
+    void OnStarted() override { ApplyVolumes(); }
+
+private:
+    Routine ApplyVolumes();
+};
+
+} // namespace pw
