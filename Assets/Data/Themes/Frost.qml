@@ -1,0 +1,15 @@
+import Pellowick
+
+WorldTheme {
+    folder: "Art/World/Frost"
+    skyTop: "#3b4fb0"
+    skyBottom: "#f2d6f0"
+    wind: 2
+    weather: "World/Weather/Snow"
+    top: "#f7fbff"
+    lip: "#cfe2fb"
+    outline: "#1f2f66"
+    rim: "#b4ecff"
+    water: "#2f8fe8"
+    props: ["Sapling", "Sapling", "Rock", "Rock", "Crystals", "Crystals", "Snowman"]
+}

@@ -1,0 +1,65 @@
+import Pellowick
+
+// All that shows a hole: the camera with its five shots, and the looks that each level gets.
+WorldObject {
+    component Shot: WorldObject {
+        CameraConfiner {}
+        SkimmoCameraConfiner2dCorrectionApplier {}
+    }
+
+    SkimmoCameraController {
+        cameraBrain: brain
+        playerCamera: player
+        greenCamera: green
+        flagCamera: flag
+        panCamera: pan
+        teeOffCamera: teeOff
+        showcaseDelay: 1.2
+    }
+    CameraImpulseSource {}
+    LevelDresser {}
+
+    WorldObject {
+        objectName: "MainCamera"
+        Camera {}
+        AudioListener {}
+        CameraBrain { id: brain }
+    }
+
+    Shot {
+        objectName: "PlayerCamera"
+        VirtualCamera {
+            id: player
+            blendTime: 0.7
+            screenOffset: Qt.point(0, -0.12)
+            deadZone: Qt.point(0.02, 0.14)
+            softZone: Qt.point(0.7, 0.72)
+            damping: Qt.point(0.3, 0.4)
+            lookAhead: Qt.point(1.3, 0.35)
+        }
+        CameraNoise { amplitude: 0.03 }
+    }
+    Shot {
+        objectName: "GreenCamera"
+        VirtualCamera {
+            id: green
+            blendTime: 1.1
+            screenOffset: Qt.point(0, -0.12)
+            deadZone: Qt.point(0.02, 0.1)
+            damping: Qt.point(0.4, 0.4)
+            lookAhead: Qt.point(0.6, 0)
+        }
+    }
+    Shot {
+        objectName: "FlagCamera"
+        VirtualCamera { id: flag; screenOffset: Qt.point(0, -0.2) }
+    }
+    Shot {
+        objectName: "TeeOffCamera"
+        VirtualCamera { id: teeOff; blendTime: 1.7; orthographicSize: 36.25; screenOffset: Qt.point(0, -0.12) }
+    }
+    Shot {
+        objectName: "PanCamera"
+        VirtualCamera { id: pan; blendTime: 0 }
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Scripts/Gameplay/Presentation/Scenery/WorldTheme.h"
+
+namespace pw {
+
+/// Adds the theme's sky, sun, clouds, three layers of landscape and weather below `parent`, which must lie at the
+/// origin. They follow the main camera, and are framed as drawn when that is at `restingView`.
+void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView);
+
+} // namespace pw

@@ -1,0 +1,146 @@
+#include "Scripts/Gameplay/Presentation/Terrain/TerrainProps.h"
+
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Scene/WorldObject.h"
+#include "Scripts/Gameplay/Simulation/Holes/Outline.h"
+
+#include <random>
+
+namespace pw {
+
+namespace {
+
+/// Props stand at the back of the top face, so that birds roll past in front of them.
+constexpr Vec2 BackOfTopFace{0, 1.05f};
+constexpr float Step = 0.5f;
+constexpr float LevelEnough = 0.88f;
+
+struct Spot {
+    Vec2 Point;
+    Vec2 Normal;
+    Surface Edge;
+};
+
+class PropPlanter {
+public:
+    PropPlanter(SceneObject& graphics, const TerrainDefinition& piece, const HoleDefinition& hole)
+        : _graphics(graphics), _piece(piece), _hole(hole), _random(uint32_t(piece.Outline.size()) * 7919 + piece.Id) {
+        const Outline& outline = piece.Outline;
+        float along = 0;
+        for (size_t edge = 0; edge < outline.size(); ++edge) {
+            const Vec2 from = outline[edge].Point, run = EdgeEnd(outline, edge) - from;
+            for (; along < run.Length(); along += Step)
+                _spots.push_back({from + run.Normalized() * along, OutwardNormal(outline, edge), outline[edge].Edge});
+            along -= run.Length();
+        }
+    }
+
+    void AddAcid() {
+        for (size_t i = 0; i < _spots.size(); ++i) {
+            const Spot& spot = _spots[i];
+            if (spot.Edge == Surface::Acid && i % 8 == 0 && spot.Normal.Y > 0 && IsInTheOpen(spot))
+                Instantiate("World/AcidBubbles", &_graphics).SetLocalPosition(spot.Point);
+            // On the side from which the player comes.
+            const int towardsAcid = (_hole.Tee.Position.X < spot.Point.X + _piece.Position.X) ? -1 : 1;
+            if (!Turns() && At(i, 4 * towardsAcid).Edge == Surface::Acid &&
+                At(i, 3 * towardsAcid).Edge != Surface::Acid && IsFree(i)) {
+                Add("Art/World/Nodes/AcidSign.svg", spot.Point + BackOfTopFace, 30, -1);
+                _signs.push_back(spot.Point);
+            }
+        }
+    }
+
+    void AddDrips() {
+        for (size_t i = 0; i < _spots.size() && !Turns(); i += 4 + Pick(5)) {
+            const Spot& spot = _spots[i];
+            if (IsAll(i, 3, Surface::Sticky) && spot.Normal.Y < -0.93f && IsInTheOpen(spot))
+                Add("Art/World/Nodes/Drip.svg", spot.Point + Vec2(0, 0.1f), float(32 + Pick(24)), -1).Pivot = {0.5f,
+                                                                                                               0.92f};
+        }
+    }
+
+    void AddPlants(const WorldTheme& theme) {
+        for (size_t i = 0; i < _spots.size() && !Turns() && !theme.Props.empty(); i += 4 + Pick(13)) {
+            if (!IsFree(i))
+                continue;
+            const QString& name = theme.Props[Pick(int(theme.Props.size()))];
+            // Ordered by kind, so that each kind is drawn in one go.
+            const int order = -2 - int(theme.Props.indexOf(name));
+            Add(theme.Picture(name.toStdString()), _spots[i].Point + BackOfTopFace, float(25 + Pick(9)), order).FlipX =
+                Pick(2) == 0;
+        }
+    }
+
+private:
+    int Pick(int count) { return int(_random() % uint32_t(count)); }
+    bool Turns() const { return _piece.Group && !_hole.Groups[*_piece.Group].Turns.empty(); }
+
+    const Spot& At(size_t index, int offset) const {
+        const auto count = std::ssize(_spots);
+        return _spots[((std::ptrdiff_t(index) + offset) % count + count) % count];
+    }
+
+    bool IsAll(size_t index, int reach, Surface surface) const {
+        return At(index, -reach).Edge == surface && At(index, 0).Edge == surface && At(index, reach).Edge == surface;
+    }
+
+    /// Within the hole, and neither under water nor against other ground.
+    bool IsInTheOpen(const Spot& spot) const {
+        const Vec2 point = _piece.Position + spot.Point;
+        const auto covers = [&](const TerrainDefinition& other) {
+            const Vec2 local = point - other.Position;
+            return Encloses(other.Outline, local + spot.Normal * 0.5f) ||
+                   Encloses(other.Outline, local + spot.Normal * 4);
+        };
+        const auto floods = [&](const WaterDefinition& water) {
+            return Rect::Around(water.Position + Vec2(0, water.Size.Y / 2), water.Size).Grown(0.5f).Contains(point);
+        };
+        return _hole.Bounds.Contains(point) && std::ranges::none_of(_hole.Waters, floods) &&
+               std::ranges::none_of(_hole.Terrain, covers);
+    }
+
+    /// Level, plain, and clear of everything that matters to the player.
+    bool IsFree(size_t index) const {
+        const Spot& spot = _spots[index];
+        const Vec2 point = _piece.Position + spot.Point;
+        const auto isClearOf = [&](const auto&... lists) {
+            const auto isNear = [&](const NodePlacement& node) { return Distance(node.Position, point) < 6; };
+            return (std::ranges::none_of(lists, isNear) && ...);
+        };
+        return IsAll(index, 2, Surface::Plain) && At(index, -2).Normal.Y > LevelEnough &&
+               At(index, 2).Normal.Y > LevelEnough && Distance(_hole.Tee.Position, point) > 8 &&
+               isClearOf(_hole.Cups, _hole.Saws, _hole.Lasers, _hole.Portals, _hole.Shields, _hole.Magnets) &&
+               std::ranges::none_of(_signs, [&](Vec2 sign) { return Distance(sign, spot.Point) < 3; }) &&
+               IsInTheOpen(spot);
+    }
+
+    SpriteRenderer& Add(const std::string& picture, Vec2 position, float pixelsPerUnit, int order) {
+        SceneObject& object = WorldObject::Create("Prop", &_graphics);
+        object.SetLocalPosition(position);
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetTexture(picture);
+        sprite.PixelsPerUnit = pixelsPerUnit;
+        sprite.Pivot = {0.5f, 0.05f};
+        sprite.SortingOrder = order - 10;
+        return sprite;
+    }
+
+    SceneObject& _graphics;
+    const TerrainDefinition& _piece;
+    const HoleDefinition& _hole;
+    std::minstd_rand _random;
+    std::vector<Spot> _spots;
+    std::vector<Vec2> _signs;
+};
+
+} // namespace
+
+void AddTerrainProps(SceneObject& graphics, const TerrainDefinition& piece, const HoleDefinition& hole,
+                     const WorldTheme& theme) {
+    PropPlanter planter(graphics, piece, hole);
+    planter.AddAcid();
+    planter.AddDrips();
+    planter.AddPlants(theme);
+}
+
+} // namespace pw

@@ -1,0 +1,17 @@
+#include "Tools/Holes/Sheet.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Tools for making holes");
+    commandLine.require_subcommand(1);
+    pw::holes::AddSheetCommand(commandLine);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{0}\n", error.what());
+        return 1;
+    }
+}
