@@ -65,9 +65,10 @@ TEST(HoleFile, ACupCarvesItsNotchAndGreenAndTheTeeStandsOnTheFloorFacingIt) {
 }
 
 TEST(HoleFile, SurfacesLandWhereTheyAreMarkedWhicheverWayAnOutlineRuns) {
-    const HoleDefinition hole = Parse("ground 0,10 20,10 acid 30,10\n    100,10  # continued\ntee 10\ncup 90\nsand 40..50\n"
-                                      "island corners 0 10,40 sticky 20,40 30,40 30,30 10,30\n"
-                                      "island corners 0 10,50 30,50 30,60 20,60 sticky 10,60");
+    const HoleDefinition hole =
+        Parse("ground 0,10 20,10 acid 30,10\n    100,10  # continued\ntee 10\ncup 90\nsand 40..50\n"
+              "island corners 0 10,40 sticky 20,40 30,40 30,30 10,30\n"
+              "island corners 0 10,50 30,50 30,60 20,60 sticky 10,60");
     EXPECT_EQ(SurfaceAt(hole.Terrain[0], 25), Surface::Acid);
     EXPECT_EQ(SurfaceAt(hole.Terrain[0], 35), Surface::Plain);
     EXPECT_EQ(SurfaceAt(hole.Terrain[0], 45), Surface::Sand);
@@ -86,8 +87,9 @@ TEST(HoleFile, TheMaskIsPaintedPastTheOutlineButNotThroughAThinPiece) {
 }
 
 TEST(HoleFile, WaterFillsItsHollowFromBankToBankPastAnIsland) {
-    const auto water = Parse("ground corners 0 0,20 30,20 40,0 60,0 70,20 100,20\nball 55,10 3\nwater 42,10\ntee 10\ncup 90")
-                           .Waters.at(0);
+    const auto water =
+        Parse("ground corners 0 0,20 30,20 40,0 60,0 70,20 100,20\nball 55,10 3\nwater 42,10\ntee 10\ncup 90")
+            .Waters.at(0);
     EXPECT_NEAR(water.Position.X, 50, 0.01);
     EXPECT_NEAR(water.Size.X, 30, 1.01);
     EXPECT_LT(water.Position.Y, 0);

@@ -20,7 +20,8 @@ TEST_F(Cup, TakesAPuttLetsAFastOnePassAndCountsADropAsASwish) {
     Play("ghost 100");
     std::vector<std::string> heard;
     GoalCupNode::GhostCupTriggeredEvent.Subscribe(this, [&] { heard.push_back("ghost"); });
-    GoalCupNode::CupTriggeredEvent.Subscribe(this, [&](ObjectId, bool swish) { heard.push_back(swish ? "swish" : "in"); });
+    GoalCupNode::CupTriggeredEvent.Subscribe(this,
+                                             [&](ObjectId, bool swish) { heard.push_back(swish ? "swish" : "in"); });
 
     for (const float speed : {2.f, 4.f, 6.f})
         Throw({177, 0.71f}, {speed, 0}, 200);
@@ -53,10 +54,10 @@ TEST_F(Hazards, EachKillsWithItsOwnCauseAndTheWallsDoNot) {
     Play("acid 30..40\nsaw 60,10\nlaser 80,20 up off 0s\nground 220,0! 230,-10! 240,-10! 250,0!\nwater 235,-3\n"
          "bounds right 270");
     const std::tuple<Vec2, Vec2, std::optional<DeathCause>> cases[] = {
-        {{35, 3}, {}, DeathCause::ACID},          {{60, 18}, {}, DeathCause::KILLSAW},
-        {{75, 30}, {25, 0}, DeathCause::LASER},   {{235, 0}, {}, DeathCause::WATER},
-        {{210, -20}, {}, DeathCause::BOUNDARY},   {{269.3f, -20}, {}, DeathCause::BOUNDARY},
-        {{3, 20}, {-20, 0}, std::nullopt},        {{120, 37}, {0, 20}, std::nullopt},
+        {{35, 3}, {}, DeathCause::ACID},        {{60, 18}, {}, DeathCause::KILLSAW},
+        {{75, 30}, {25, 0}, DeathCause::LASER}, {{235, 0}, {}, DeathCause::WATER},
+        {{210, -20}, {}, DeathCause::BOUNDARY}, {{269.3f, -20}, {}, DeathCause::BOUNDARY},
+        {{3, 20}, {-20, 0}, std::nullopt},      {{120, 37}, {0, 20}, std::nullopt},
         {{75, 15}, {25, 0}, std::nullopt},
     };
     for (const auto& [from, velocity, cause] : cases) {
@@ -187,7 +188,8 @@ using BrokenLevel = NodeTest;
 TEST_F(BrokenLevel, AMissingHandlerOrTeeIsReportedAndSurvived) {
     Play("");
     WorldObject& object = WorldObject::Create("Broken");
-    EXPECT_FALSE(object.AddComponent<LevelNodeEventForwarder>(nullptr).TryInteract(Bird(), true, true, nullptr, nullptr));
+    EXPECT_FALSE(
+        object.AddComponent<LevelNodeEventForwarder>(nullptr).TryInteract(Bird(), true, true, nullptr, nullptr));
     object.AddComponent<LevelZoneEventForwarder>(&Bird()).OnZoneStayed(Bird());
     object.AddComponent<LevelManager>().InitialSpawnPosition();
     EXPECT_EQ(TakeLog("Handler must implement"), 2);

@@ -33,8 +33,8 @@ TEST_F(TickedNodes, ARotationLoopsOnwardTurnsBackOrHoldsItsEnd) {
     Play("");
     using enum ActionRepeatMode;
     const std::tuple<ActionRepeatMode, int, float> cases[] = {
-        {Loop, 10, 60},      {Loop, 59, 360},    {Loop, 70, 420},   {PingPong, 60, 360}, {PingPong, 109, 60},
-        {PingPong, 130, 60}, {NoRepeat, -1, 0},  {NoRepeat, 10, 60}, {NoRepeat, 1000, 360}};
+        {Loop, 10, 60},      {Loop, 59, 360},   {Loop, 70, 420},    {PingPong, 60, 360},  {PingPong, 109, 60},
+        {PingPong, 130, 60}, {NoRepeat, -1, 0}, {NoRepeat, 10, 60}, {NoRepeat, 1000, 360}};
     for (const auto& [mode, tick, degrees] : cases)
         EXPECT_NEAR(MakeFullTurn(mode).GetStateForTick(tick), degrees, 1e-3) << int(mode) << " at " << tick;
 }
@@ -106,7 +106,8 @@ TEST_F(TickedNodes, ALaserDoesNotKillABirdThatAResetIsAboutToTakeAway) {
     Play("laser 50,30 down off 0s");
     const auto onTheTee = Host().Save();
     int deaths = 0;
-    Bird().BirdStateFlagChangedEvent.Subscribe(this, [&](GameState flag, GameState) { deaths += flag == GameState::DEAD; });
+    Bird().BirdStateFlagChangedEvent.Subscribe(this,
+                                               [&](GameState flag, GameState) { deaths += flag == GameState::DEAD; });
     Host().Launch({50, 20});
     Host().Restore(onTheTee);
     EXPECT_EQ(deaths, 0);
