@@ -92,6 +92,7 @@ void Collider2D::Attach() {
     if (_rigidBody) {
         _rigidBody->_colliders.push_back(this);
         _rigidBody->ApplyMass();
+        _rigidBody->MeasureReach();
     }
 }
 

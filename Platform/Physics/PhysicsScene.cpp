@@ -33,8 +33,26 @@ void PhysicsScene::AttachPending() {
     Pending.clear();
 }
 
+void PhysicsScene::UnparkNear(Vec2 from, Vec2 to, float radius) {
+    const Vec2 line = to - from;
+    const float inverseLengthSquared = from == to ? 0 : 1 / line.LengthSquared();
+    for (RigidBody2D* body : Bodies) {
+        if (body->_tracker)
+            continue;
+        const Vec2 offset = FromBox2D(body->_body->GetPosition()) - from;
+        const Vec2 gap = offset - line * Clamp01(Dot(offset, line) * inverseLengthSquared);
+        if (const float limit = body->_reach + radius; gap.LengthSquared() <= limit * limit)
+            body->Unpark();
+    }
+}
+
 void PhysicsScene::Step(float deltaTime) {
     AttachPending();
+    for (const RigidBody2D* body : Bodies) {
+        // Both it and what it meets may move as far as Box2D allows.
+        if (body->_type == BodyType2D::Dynamic)
+            UnparkNear(body->Position(), body->Position(), body->_reach + 2 * b2_maxTranslation);
+    }
     for (RigidBody2D* body : Bodies) {
         if (body->IsActiveAndEnabled())
             body->BeginStep(deltaTime);
@@ -118,6 +136,8 @@ std::optional<ContactPoint2D> PhysicsScene::TouchCircle(b2Fixture& fixture, int 
 
 std::vector<Collider2D*> PhysicsScene::Overlapping(Collider2D& collider) {
     AttachPending();
+    if (collider._rigidBody)
+        collider._rigidBody->Unpark();
     std::vector<Collider2D*> found;
     for (b2Fixture* own : collider._fixtures) {
         for (int ownChild = 0; ownChild < own->GetShape()->GetChildCount(); ++ownChild) {
@@ -175,8 +195,11 @@ std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction) {
         if (!fixture.IsSensor() && fixture.TestPoint(ToBox2D(origin)))
             nearest.Hit = {&ColliderOf(fixture), origin, -direction, 0};
     });
-    if (!nearest.Hit && direction != Vec2())
-        scene.World.RayCast(&nearest, ToBox2D(origin), ToBox2D(origin + direction * Reach));
+    if (!nearest.Hit && direction != Vec2()) {
+        const Vec2 end = origin + direction * Reach;
+        scene.UnparkNear(origin, end, 0);
+        scene.World.RayCast(&nearest, ToBox2D(origin), ToBox2D(end));
+    }
     return nearest.Hit;
 }
 

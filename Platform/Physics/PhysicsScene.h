@@ -37,11 +37,15 @@ public:
     void Step(float deltaTime);
     void Resync();
     void AttachPending();
+    /// Brings back the parked bodies that may reach within `radius` of that line, so that Box2D sees them.
+    void UnparkNear(Vec2 from, Vec2 to, float radius);
     std::vector<Collider2D*> Overlapping(Collider2D& collider);
 
     /// Calls `visit(fixture, child)` for each shape, or edge of a chain, that may reach into `box`.
     template <class Visit>
-    void Query(const b2AABB& box, Visit visit) const {
+    void Query(const b2AABB& box, Visit visit) {
+        const Vec2 centre = FromBox2D(box.GetCenter());
+        UnparkNear(centre, centre, box.GetExtents().Length());
         struct Callback {
             const b2BroadPhase& Tree;
             Visit& Call;
@@ -57,7 +61,7 @@ public:
     /// Calls `visit(collider, child, contact)` for each shape or edge that the circle touches, but for listening
     /// bodies.
     template <class Visit>
-    void QueryCircle(Vec2 centre, float radius, Visit visit) const {
+    void QueryCircle(Vec2 centre, float radius, Visit visit) {
         const Vec2 reach = Vec2::All(radius);
         Query({ToBox2D(centre - reach), ToBox2D(centre + reach)}, [&](b2Fixture& fixture, int child) {
             if (fixture.GetFilterData().groupIndex == ListenerGroup)

@@ -118,7 +118,35 @@ void RigidBody2D::SetContactListener(IContactListener* listener) {
         _colliders.back()->Invalidate();
 }
 
+// Every edge of a moving chain is sorted into Box2D's tree again and again, which would be most of a step's work. So a
+// carried body that nothing has come near is taken out of the tree, and only its pose is kept up.
+void RigidBody2D::ParkIfUnneeded() {
+    constexpr int Patience = 4;
+    if ((_targetPosition || _targetRotation) && !_tracker && _body->IsEnabled() && ++_unneededSteps > Patience)
+        _body->SetEnabled(false);
+}
+
+void RigidBody2D::Unpark() {
+    _unneededSteps = 0;
+    if (!_body->IsEnabled() && IsActiveAndEnabled())
+        _body->SetEnabled(true);
+}
+
+void RigidBody2D::MeasureReach() {
+    b2Transform origin;
+    origin.SetIdentity();
+    _reach = 0;
+    for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, origin, child);
+            _reach = std::max(_reach, b2Max(b2Abs(box.lowerBound), b2Abs(box.upperBound)).Length());
+        }
+    }
+}
+
 void RigidBody2D::BeginStep(float deltaTime) {
+    ParkIfUnneeded();
     if (_targetPosition)
         SetVelocity((*_targetPosition - Position()) / deltaTime);
     _body->SetAngularVelocity(_targetRotation ? (*_targetRotation * DegreesToRadians - _body->GetAngle()) / deltaTime

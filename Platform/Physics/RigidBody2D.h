@@ -77,6 +77,9 @@ private:
     void ReadTransform();
     void WriteTransform();
     void ApplyMass();
+    void MeasureReach();
+    void ParkIfUnneeded();
+    void Unpark();
 
     b2Body* _body;
     BodyType2D _type = BodyType2D::Dynamic;
@@ -88,6 +91,9 @@ private:
     Vec2 _force;
     std::optional<Vec2> _targetPosition;
     std::optional<float> _targetRotation;
+    /// How far its shapes extend from its origin.
+    float _reach = 0;
+    int _unneededSteps = 0;
     bool _isWritingTransform = false;
     std::vector<Collider2D*> _colliders;
     std::unique_ptr<ContactTracker> _tracker;

@@ -217,5 +217,25 @@ TEST_F(Physics, ASensorHearsSolidsAndZonesButNoBalls) {
     EXPECT_THAT(heard, ElementsAre("floor", "not floor", "zone"));
 }
 
+TEST_F(Physics, ABodyThatWasCarriedAboutUnwatchedIsThereWhenSomethingComesForIt) {
+    BoxCollider2D& box = MakeBox("lift", {0, 0}, {20, 1}, false);
+    auto& lift = box.Object().AddComponent<RigidBody2D>();
+    box.SetSize({20, 2});
+    lift.SetBodyType(BodyType2D::Kinematic);
+    const auto carry = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            lift.MovePosition(lift.Position() + Vec2(0, 0.25f));
+            Physics2D::Step(Tick);
+        }
+    };
+
+    carry(40);
+    EXPECT_NEAR(Physics2D::Raycast({9, 100}, {0, -1}).value().Point.Y, 11, 0.02f);
+    Ball& ball = MakeBall({9, 60});
+    carry(100);
+    EXPECT_THAT(ball.Heard, testing::Contains("begin lift"));
+    EXPECT_GT(ball.Body->Position().Y, lift.Position().Y);
+}
+
 } // namespace
 } // namespace pw
