@@ -20,6 +20,8 @@ protected:
                       options);
     }
 
+    void Stop() { _host.reset(); }
+
     HeadlessHost& Host() { return *_host; }
     SkimmoNetworkGameManager& Game() { return _host->Game(); }
     SkimmoNetworkBird& Bird() { return _host->Bird(); }

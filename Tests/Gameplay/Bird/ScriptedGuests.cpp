@@ -44,6 +44,7 @@ bool ScriptedGuests::Connect() {
 }
 
 void ScriptedGuests::Send(PeerId peer, ByteView packet, Delivery) {
+    _packets.emplace_back(packet.begin(), packet.end());
     for (ByteReader reader(packet); reader.Remaining() > 0;) {
         const ByteView message = reader.ReadBlock();
         _received[peer][MessageType{message.front()}].emplace_back(message.begin() + 1, message.end());

@@ -41,6 +41,11 @@ public:
     /// None while the guest is connected.
     std::optional<std::string> DisconnectReason(ClientId guest);
 
+    /// The packets sent to any guest since this was last called.
+    std::vector<Bytes> TakePackets() { return std::exchange(_packets, {}); }
+    /// For when this is a real guest's transport instead: hands it a packet as if from its server.
+    void Deliver(Bytes packet) { _events.push_back({TransportEventType::Data, 1, std::move(packet)}); }
+
 private:
     void Say(ClientId guest, const ByteWriter& message);
 
@@ -56,6 +61,7 @@ private:
     std::uint32_t _fingerprint = 0;
     ClientId _lastGuest = 0;
     std::deque<TransportEvent> _events;
+    std::vector<Bytes> _packets;
     std::map<PeerId, std::map<MessageType, std::vector<Bytes>>> _received;
 };
 

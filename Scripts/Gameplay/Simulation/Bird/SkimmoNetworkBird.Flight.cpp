@@ -11,6 +11,7 @@ using enum GameState;
 using enum FlightState;
 
 void SkimmoNetworkBird::OnSkimmoGameTick(int tickNumber) {
+    RepeatNews(tickNumber);
     _disallowRepositionQueueThisTick = false;
     _remainingStickyImmunityFrames = std::max(_remainingStickyImmunityFrames - 1, 0);
     _lastVelocity = _body->Velocity();

@@ -12,7 +12,6 @@ using enum GameState;
 
 namespace {
 
-constexpr float RespawnSeconds = 1;
 /// Water takes all but this much of a bird's speed.
 constexpr float SinkingSpeedFactor = 0.125f;
 
@@ -106,6 +105,15 @@ void SkimmoNetworkBird::KillBird(DeathCause cause, int tick) {
         BirdWasKilledEvent.Raise(cause, tick);
 }
 
+void SkimmoNetworkBird::OnDeathSent(DeathCause cause, int tick) {
+    // Unless it was predicted, the bird has flown on since.
+    if (!IsStateFlagSet(DEAD) && _game->GetTickRecord(tick))
+        QueueUpResim(tick);
+    _news.DeathTick = tick;
+    _news.Cause = cause;
+    KillBird(cause, tick);
+}
+
 // The input of `tick` itself may have led to this, and a replay needs it to get here again. Nor may a replay or a
 // look-ahead drop anything, as the real ticks could turn out otherwise.
 void SkimmoNetworkBird::DropInputsAfter(int tick) {
@@ -128,7 +136,8 @@ Routine SkimmoNetworkBird::SinglePlayerRestartRoundRoutine() {
 }
 
 void SkimmoNetworkBird::OnKickoffPlay() {
-    if (IsSinglePlayer())
+    _news = {.KickOffTick = _game->PresentTick()};
+    if (IsServer() && IsSinglePlayer())
         StopAllRoutines();
 }
 
@@ -153,6 +162,7 @@ void SkimmoNetworkBird::OnCupTriggeredServer(ObjectId networkId, bool isSwish) {
 }
 
 void SkimmoNetworkBird::OnCupEntrySent(ObjectId, int flapCount, bool didSwish) {
+    _news.FinishTick = _game->PresentTick();
     Finish();
     _flapInputQueue.Clear();
     _repositionsQueue.clear();

@@ -53,6 +53,16 @@ void SkimmoNetworkBird::RestoreBodyType() {
     _body->SetGravityScale(IsStateFlagSet(GameState::DEAD) ? SinkingGravity : _skimmoBallData.StandardGravity);
 }
 
+// Without this, any replay would take back a kick-off, a death or a finish until the server's next record.
+void SkimmoNetworkBird::RepeatNews(int tick) {
+    if (_news.KickOffTick == tick - 1 && !IsStateFlagSet(GameState::DEAD))
+        SetStateFlag(GameState::ACTIVE);
+    if (_news.DeathTick < tick && _news.DeathTick > tick - ToTicks(RespawnSeconds) && !IsStateFlagSet(GameState::DEAD))
+        KillBird(_news.Cause, *_news.DeathTick);
+    if (_news.FinishTick == tick - 1)
+        Finish();
+}
+
 // A bird that is not in the record keeps its state, but not what it planned in the ticks being taken back.
 void SkimmoNetworkBird::OnTickReset(const SkimmoGameTickRecord& record) {
     std::erase_if(_repositionsQueue, [&](const RepositionInfo& info) { return info.TickCreated >= record.tick; });

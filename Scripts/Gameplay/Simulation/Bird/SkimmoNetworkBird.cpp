@@ -38,7 +38,6 @@ void SkimmoNetworkBird::OnSpawnedOnNetwork() {
 
 void SkimmoNetworkBird::JoinAsServer() {
     Log::Info("Server~ Bird:{0} spawned.", NetworkObjectId());
-    NetworkGameManager::KickOffPlayEvent.Subscribe(this, &SkimmoNetworkBird::OnKickoffPlay);
     GoalCupNode::CupTriggeredEvent.Subscribe(this, &SkimmoNetworkBird::OnCupTriggeredServer);
     if (_game->LevelIsLoaded()) {
         const SkimmoBirdPosition tee = LevelManager::Current()->InitialSpawnPosition();
@@ -60,6 +59,7 @@ void SkimmoNetworkBird::JoinAsClient() {
 }
 
 void SkimmoNetworkBird::HookUpListeners() {
+    NetworkGameManager::KickOffPlayEvent.Subscribe(this, &SkimmoNetworkBird::OnKickoffPlay);
     GoalCupNode::GhostCupTriggeredEvent.Subscribe(this, &SkimmoNetworkBird::OnGhostCupTriggered);
     GameTypeManager::RestartRoundEvent.Subscribe(this, &SkimmoNetworkBird::OnRestartRound);
     BirdDetails.OnValueChanged.Subscribe(this, &SkimmoNetworkBird::OnBirdDetailsChanged);
@@ -167,6 +167,7 @@ void SkimmoNetworkBird::OnBirdDetailsChanged(const SkimmoBirdDetails& previous, 
 }
 
 void SkimmoNetworkBird::OnLevelLoaded(SceneObject&) {
+    _news = {};
     _lastGoodPosition = LevelManager::Current()->InitialSpawnPosition();
 }
 
@@ -189,6 +190,7 @@ void SkimmoNetworkBird::ClearState() {
     _body->SetAngularVelocity(0);
     _stickyTerrain = nullptr;
     _trackedGlideStartTick.reset();
+    _news = {};
     _flapInputQueue.Clear();
     _repositionsQueue.clear();
     SetFlapCount(0);

@@ -172,7 +172,7 @@ public:
     Rpc<int, int, int> FixupFlapInputClientRpc{this, SendTo::SpecifiedInParams, SentBy::Server,
                                                &SkimmoNetworkBird::OnInputFixupSent};
     Rpc<FlapInput> FlapClientRpc{this, SendTo::NotServer, SentBy::Server, &SkimmoNetworkBird::OnRemoteInputSent};
-    Rpc<DeathCause, int> BirdWasKilledRpc{this, SendTo::NotServer, SentBy::Server, &SkimmoNetworkBird::KillBird};
+    Rpc<DeathCause, int> BirdWasKilledRpc{this, SendTo::NotServer, SentBy::Server, &SkimmoNetworkBird::OnDeathSent};
     Rpc<ObjectId, int, bool> SendBirdEnteredCupRpc{this, SendTo::NotServer, SentBy::Server,
                                                    &SkimmoNetworkBird::OnCupEntrySent};
     Rpc<std::optional<std::string>> SetPlayerAliasRpc{this, SendTo::Server, SentBy::Owner,
@@ -185,7 +185,16 @@ protected:
 
 private:
     static constexpr int NoTick = std::numeric_limits<int>::max();
+    static constexpr float RespawnSeconds = 1;
     static constexpr float SinkingGravity = 0.25f;
+
+    /// What the bird was told between two ticks. The records from before then know nothing of it.
+    struct News {
+        std::optional<int> KickOffTick;
+        std::optional<int> DeathTick;
+        DeathCause Cause = DeathCause::BOUNDARY;
+        std::optional<int> FinishTick;
+    };
 
     void JoinAsServer();
     void JoinAsClient();
@@ -232,6 +241,7 @@ private:
     void OnZoneStay(Collider2D& other) override;
     void OnZoneExit(Collider2D& other) override;
     void KillBird(DeathCause cause, int tick);
+    void OnDeathSent(DeathCause cause, int tick);
     void DropInputsAfter(int tick);
     void ArrangeComeback(int killTick);
     Routine SinglePlayerRestartRoundRoutine();
@@ -252,6 +262,7 @@ private:
     void UnStick();
 
     void RestoreBodyType();
+    void RepeatNews(int tick);
     void QueueUpResim(int tick);
     void CaptureCollision();
     void ForgetRequestedSimulation();
@@ -292,6 +303,7 @@ private:
     FlapInputQueue _flapInputQueue;
     FlapInput::State _localInputState = FlapInput::State::NONE_DOWN;
     int _localInputId = 0;
+    News _news;
     std::optional<int> _birdLastKilledTick;
     int _requestedSimStartTick = NoTick;
     int _requestedSimEndTick = NoTick;
