@@ -14,7 +14,7 @@ constexpr float ShadowOpacity = 0.28f;
 
 QColor Lightened(const QColor& color, float share) {
     return QColor::fromRgbF(std::lerp(color.redF(), 1.f, share), std::lerp(color.greenF(), 1.f, share),
-                            std::lerp(color.blueF(), 1.f, share));
+                            std::lerp(color.blueF(), 1.f, share), color.alphaF());
 }
 
 /// Shade that is richer as well as darker; merely darker looks dirty.
@@ -36,7 +36,7 @@ QSGClipNode* FindClipNode(QSGNode* node) {
 
 QSGNode* Box::Paint(QSGNode* node) {
     QColor face = GetColor();
-    face.setAlpha(255);
+    face.setAlpha(_isHollow ? 0 : 255);
     QColor shadow = Theme::Ink;
     shadow.setAlphaF(ShadowOpacity);
 

@@ -21,6 +21,8 @@ class Box : public Graphic {
     Q_PROPERTY(float sheen MEMBER _sheen NOTIFY LookChanged)
     /// How far the soft shadow falls.
     Q_PROPERTY(float shadow MEMBER _shadow NOTIFY LookChanged)
+    /// Leaves the face out: a frame, a ring, or a smooth rim to lay over a `Mask`.
+    Q_PROPERTY(bool hollow MEMBER _isHollow NOTIFY LookChanged)
 
 public:
     Box() { SetRaycastTarget(true); }
@@ -35,6 +37,7 @@ private:
     QColor _lipColor;
     float _sheen = 0;
     float _shadow = 0;
+    bool _isHollow = false;
 };
 
 /// Draws nothing, and cuts its children off at its rounded edge. For square corners, any item's `clip` is cheaper.

@@ -11,6 +11,7 @@
 #include "Platform/Ui/Theme.h"
 
 #include <QGuiApplication>
+#include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QTimer>
 
@@ -51,6 +52,11 @@ GameWindow& TheWindow() {
 }
 
 GameWindow::GameWindow() {
+    // Everything is blended back to front, so a depth test would only cost time. Masks still need the stencil.
+    QQuickGraphicsConfiguration graphics;
+    graphics.setDepthBufferFor2D(false);
+    setGraphicsConfiguration(graphics);
+
     setColor(Theme::Ink);
     setMinimumSize({320, 180});
     resize(DefaultWindowSize);
@@ -136,8 +142,6 @@ void GameWindow::AnswerKeyboard(QInputMethodQueryEvent& query) {
 void Screen::Configure() {
     // One thread: items may then share textures and read game state while they are drawn.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Everything is blended back to front, so a depth test would only cost time.
-    qputenv("QSG_NO_DEPTH_BUFFER", "1");
 }
 
 void Screen::Show(const QString& title) {

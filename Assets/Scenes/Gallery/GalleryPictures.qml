@@ -18,13 +18,14 @@ Scene {
         shadow: 14
 
         Mask {
-            margins: [7, 7, 7, 110]
-            radius: Theme.radius - 7
+            margins: [3, 3, 3, 113]
+            radius: Theme.radius - 3
 
             Box { color: Theme.sky }
             Image { sprite: "Art/UI/Dots.svg"; mode: Image.Tiled; color: "#40ffffff"; pixelsPerUnitMultiplier: 1.5 }
             Image { id: picture; margins: 36 }
         }
+        Box { margins: [0, 0, 0, 110]; hollow: true; radius: Theme.radius; outline: Theme.outline }
         Label { id: caption; anchor: Anchor.BottomEdge; size: "0,90"; margins: [16, 20] }
     }
 

@@ -19,6 +19,8 @@ RectItem {
         position: "-76,-26"
         sprite: "Art/UI/RibbonTail.svg"
         color: ribbon.color
+
+        Image { sprite: "Art/UI/RibbonTailEdge.svg" }
     }
     Image {
         anchor: Anchor.BottomRight
@@ -27,6 +29,8 @@ RectItem {
         scale: "-1,1"
         sprite: "Art/UI/RibbonTail.svg"
         color: ribbon.color
+
+        Image { sprite: "Art/UI/RibbonTailEdge.svg" }
     }
     Box {
         color: ribbon.color

@@ -37,6 +37,7 @@ std::vector<Contour> Contours(const BoxNode::Look& look) {
     if (look.Shadow > 0) {
         const VertexColor shadow = shade(look.ShadowColor);
         add(-look.Shadow * 0.6f, -look.Shadow, {}, {});
+        contours.back().Bounds.setTop(look.Bounds.top() - half);
         add(-half, -look.Shadow * 0.6f, shadow, shadow);
         add(-half, 0, shadow, shadow);
     } else if (radius > 0) {
@@ -51,8 +52,9 @@ std::vector<Contour> Contours(const BoxNode::Look& look) {
     const float face = look.Outline > 0 ? look.Outline + half : edge;
     if (look.Lip > 0) {
         const VertexColor lip = shade(look.LipColor);
-        add(face, 0, lip, lip);
-        add(face, std::max(0.f, look.Lip - look.Pixel), lip, lip);
+        // The lip has no height at the top, but the outline is smoothed into its colour there.
+        add(face, 0, shade(look.Top), lip);
+        add(face, std::max(0.f, look.Lip - look.Pixel), shade(look.Top), lip);
     }
     add(face, look.Lip, shade(look.Top), shade(look.Bottom));
     return contours;
@@ -85,11 +87,12 @@ BoxNode::BoxNode() {
 
 void BoxNode::SetLook(const Look& look) {
     const std::vector<Contour> contours = Contours(look);
+    const bool hasFace = look.Bottom.alpha() > 0;
     const float roundness = contours.front().Radius / look.Pixel;
     const int cornerSteps = std::min(24, int(std::ceil(std::sqrt(roundness) * 1.2f)));
     const int points = 4 * (cornerSteps + 1);
     const int rings = int(contours.size()) - 1;
-    geometry()->allocate((rings + 1) * points, rings * points * 6 + (points - 2) * 3);
+    geometry()->allocate((rings + 1) * points, rings * points * 6 + (hasFace ? (points - 2) * 3 : 0));
 
     QSGGeometry::ColoredPoint2D* vertex = geometry()->vertexDataAsColoredPoint2D();
     for (const auto& [bounds, radius, top, bottom] : contours) {
@@ -111,7 +114,7 @@ void BoxNode::SetLook(const Look& look) {
     }
     // The face zigzags between its two sides; a fan's slivers are slow to fill in software.
     const int face = rings * points;
-    for (int low = 0, high = points - 1; high - low > 1;) {
+    for (int low = 0, high = points - 1; hasFace && high - low > 1;) {
         *index++ = face + low;
         *index++ = face + high;
         *index++ = face + ((high - low) % 2 ? ++low : --high);
