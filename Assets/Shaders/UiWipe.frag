@@ -34,7 +34,7 @@ void main() {
     float inner = tips(point.y);
     float outer = tips(point.y + 0.5 / Feathers) + TrimWidth;
     float trail = max(position * 2.0 - 1.0, 0.0) * margin;
-    float inCover = min(front + inner - point.x, point.x - back - trail + inner + 0.005);
+    float inCover = min(front + inner - point.x + 0.005, point.x - back - trail + inner + 0.005);
     float inTrim = min(front + outer - point.x, point.x - back - trail + outer + 0.005);
 
     vec4 color = mix(trim, cover, clamp(inCover * 600.0, 0.0, 1.0));

@@ -12,7 +12,6 @@ Graphic::Graphic() {
     setFlag(ItemHasContents);
     connect(this, &Graphic::LookChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
-    Screen::Changed.Subscribe(this, [this] { update(); });
 }
 
 void Graphic::SetColor(Color color) {

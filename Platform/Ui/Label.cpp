@@ -56,7 +56,6 @@ Label::Label() {
         ContentChanged();
         update();
     });
-    Localization::SelectedLocaleChanged.Subscribe(this, [this](const Locale&) { Translate(); });
 }
 
 Label::~Label() = default;
@@ -67,9 +66,10 @@ void Label::SetText(const std::string& text) {
 }
 
 void Label::SetLocalized(const LocalizedString& entry) {
-    _localized = entry;
     if (entry.IsEmpty())
-        Show({});
+        return SetText({});
+    if (std::exchange(_localized, entry).IsEmpty())
+        Localization::SelectedLocaleChanged.Subscribe(this, &Label::Translate);
     Translate();
 }
 

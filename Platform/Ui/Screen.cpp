@@ -51,6 +51,13 @@ GameWindow& TheWindow() {
     return *s_window;
 }
 
+void Repaint(QQuickItem& item) {
+    if (item.flags() & QQuickItem::ItemHasContents)
+        item.update();
+    for (QQuickItem* child : item.childItems())
+        Repaint(*child);
+}
+
 GameWindow::GameWindow() {
     // Everything is blended back to front, so a depth test would only cost time. Masks still need the stencil.
     QQuickGraphicsConfiguration graphics;
@@ -104,6 +111,8 @@ void GameWindow::Fit() {
     Backdrop.setSize(Stage.size());
     CanvasLayer::FitToScreen();
     Layout::Flush();
+    // Pictures and smoothed edges are made for one pixel size.
+    Repaint(Stage);
     Screen::Changed.Raise();
 }
 
