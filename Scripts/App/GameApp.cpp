@@ -3,6 +3,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Scene/Template.h"
+#include "Platform/Services/Device/DeviceKeyStore.h"
 #include "Platform/Ui/Screen.h"
 #include "Scripts/Infrastructure/Utilities/Init.h"
 #include "Scripts/UI/Menus/BackButtonListener.h"
@@ -48,6 +49,7 @@ GameApp::GameApp(const LaunchOptions& options) : _qt(StartQt()) {
     LaunchOptions::Current = options;
     if (!options.DataFolder.empty())
         Application::SetPersistentDataPath(std::filesystem::absolute(options.DataFolder));
+    DeviceKeyStore::UsesKeyring = options.DataFolder.empty();
     Application::QuitRequested.Subscribe(this, [] { QCoreApplication::exit(); });
 }
 

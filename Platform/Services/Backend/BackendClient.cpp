@@ -1,0 +1,238 @@
+#include "Platform/Services/Backend/BackendClient.h"
+
+#include "Platform/Core/KeyValueStore.h"
+#include "Platform/Core/PendingReply.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+
+namespace pw {
+
+namespace {
+
+constexpr int TimeoutMilliseconds = 15'000;
+constexpr int SessionExpired = 40303;
+constexpr int NoSession = 40356;
+constexpr int Unreachable = 90001;
+
+constexpr std::string_view ProfileIdName = "profile_id";
+constexpr std::string_view SecretName = "anonymous_secret";
+
+BackendReply MadeUpFailure(int status, int reasonCode, const char* message) {
+    const Json text{{"status", status}, {"reason_code", reasonCode}, {"status_message", message}};
+    return {status, reasonCode, DumpJson(text)};
+}
+
+/// None for what is not the backend's: a proxy's error page, a hotel's sign-in form.
+std::optional<BackendReply> ReadEnvelope(std::string text) {
+    try {
+        const Json envelope = ParseJson(text);
+        const int status = envelope.at("status");
+        if (status != BackendReply::Ok)
+            return BackendReply{status, envelope.at("reason_code"), std::move(text)};
+        if (envelope.at("data").is_object())
+            return BackendReply{status, 0, std::move(text)};
+        return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string NewSecret() {
+    std::array<quint32, 8> words;
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return fmt::format("{0:08x}", fmt::join(words, ""));
+}
+
+std::string SignInOperation(AuthenticationType type) {
+    return "auth/" + QString::fromStdString(ToString(type)).toLower().toStdString();
+}
+
+} // namespace
+
+struct BackendClient::Request {
+    std::string Operation;
+    std::string Body;
+    bool IsSignIn = false;
+    TaskSource<BackendReply> Outcome;
+    PendingReply Pending;
+};
+
+void BackendClient::Init(const std::string& server, std::string appVersion) {
+    _server = server.empty() ? DefaultServer : server;
+    while (_server.ends_with('/'))
+        _server.pop_back();
+    _appVersion = std::move(appVersion);
+}
+
+void BackendClient::OnDestroyed() {
+    _queue.clear();
+}
+
+bool BackendClient::IsNetworkReachable() const {
+    const QString host = QUrl(QString::fromStdString(_server)).host();
+    if (host == "localhost" || QHostAddress(host).isLoopback() || !QNetworkInformation::loadDefaultBackend())
+        return true;
+    return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+std::string BackendClient::StoreKey(std::string_view name) const {
+    return fmt::format("backend {0} {1}", _server, name);
+}
+
+std::string BackendClient::GetStoredProfileId() const {
+    return PreferencesStore().GetString(StoreKey(ProfileIdName));
+}
+
+void BackendClient::ResetStoredIds() {
+    PreferencesStore().DeleteKey(StoreKey(ProfileIdName));
+    PreferencesStore().DeleteKey(StoreKey(SecretName));
+    PreferencesStore().Save();
+}
+
+// Saved before its first use: were the reply lost, the account that it made could still be reached.
+std::string BackendClient::AnonymousSecret() {
+    const std::string key = StoreKey(SecretName);
+    if (PreferencesStore().GetString(key).empty()) {
+        PreferencesStore().SetString(key, NewSecret());
+        PreferencesStore().Save();
+    }
+    return PreferencesStore().GetString(key);
+}
+
+void BackendClient::RememberAccount(const std::string& profileId, const std::string& anonymousSecret) {
+    if (!anonymousSecret.empty())
+        PreferencesStore().SetString(StoreKey(SecretName), anonymousSecret);
+    else if (profileId != GetStoredProfileId())
+        PreferencesStore().DeleteKey(StoreKey(SecretName));
+    PreferencesStore().SetString(StoreKey(ProfileIdName), profileId);
+    PreferencesStore().Save();
+}
+
+Task<BackendReply> BackendClient::Authenticate(SignIn signIn) {
+    Json request{{"forceCreate", signIn.ForceCreate}, {"appVersion", _appVersion}, {"extraJson", signIn.ExtraJson}};
+    if (!signIn.AllowProfileSwitch)
+        request["profileId"] = GetStoredProfileId();
+
+    std::string secret;
+    if (signIn.Type == AuthenticationType::Anonymous) {
+        secret = signIn.AllowProfileSwitch ? NewSecret() : AnonymousSecret();
+        request["secret"] = secret;
+    } else {
+        request["externalId"] = signIn.Ids.ExternalId;
+        request["authenticationToken"] = signIn.Ids.AuthenticationToken;
+    }
+
+    const auto call = Enqueue(SignInOperation(signIn.Type), request, true);
+    const BackendReply reply = co_await call;
+    if (reply.IsSuccess())
+        RememberAccount(ParseJson(reply.Text).at("data").at("id"), secret);
+    co_return reply;
+}
+
+Task<BackendReply> BackendClient::Logout(bool forgetUser) {
+    const auto call = Call("auth/logout");
+    const BackendReply reply = co_await call;
+    if (reply.IsSuccess()) {
+        _sessionToken.clear();
+        if (forgetUser)
+            ResetStoredIds();
+    }
+    co_return reply;
+}
+
+Task<BackendReply> BackendClient::DeleteUser() {
+    const auto call = Call("player/delete");
+    const BackendReply reply = co_await call;
+    if (reply.IsSuccess()) {
+        _sessionToken.clear();
+        ResetStoredIds();
+    }
+    co_return reply;
+}
+
+Task<BackendReply> BackendClient::Call(std::string operation, const Json& request) {
+    return Enqueue(std::move(operation), request, false);
+}
+
+Task<BackendReply> BackendClient::RunScript(const std::string& scriptName, const Json& scriptData) {
+    return Call("script/run", {{"scriptName", scriptName}, {"scriptData", scriptData}});
+}
+
+Task<BackendReply> BackendClient::Enqueue(std::string operation, const Json& request, bool isSignIn) {
+    _queue.push_back(std::make_shared<Request>(Request{std::move(operation), DumpJson(request), isSignIn}));
+    const Task<BackendReply> outcome = _queue.back()->Outcome.GetTask();
+    if (!_isSending)
+        SendQueuedRequests();
+    return outcome;
+}
+
+Task<> BackendClient::SendQueuedRequests() {
+    _isSending = true;
+    while (!_queue.empty()) {
+        const std::shared_ptr<Request> request = _queue.front();
+        const auto sending = Send(*request);
+        const BackendReply reply = co_await sending;
+
+        // Those behind it would each wait out the same silence.
+        const auto end = reply.ReasonCode == Unreachable ? _queue.end() : _queue.begin() + 1;
+        const std::vector answered(_queue.begin(), end);
+        _queue.erase(_queue.begin(), end);
+        for (const auto& each : answered)
+            Deliver(*each, reply);
+    }
+    _isSending = false;
+}
+
+Task<BackendReply> BackendClient::Send(const Request& request) {
+    if (!request.IsSignIn && !Authenticated()) {
+        co_await NextFrame();
+        co_return MadeUpFailure(403, NoSession, "You are not signed in.");
+    }
+
+    QNetworkRequest http(QUrl(QString::fromStdString(_server + "/v1/" + request.Operation)));
+    http.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    http.setTransferTimeout(TimeoutMilliseconds);
+    // A redirect would carry passwords and the token to another host.
+    http.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!request.IsSignIn)
+        http.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + _sessionToken));
+
+    if (!_network)
+        _network = new QNetworkAccessManager(this);
+    QNetworkReply* reply = _network->post(http, QByteArray::fromStdString(request.Body));
+    const TaskSource<> finished;
+    connect(reply, &QNetworkReply::finished, this, [finished] { finished.SetResult(); });
+    co_await finished.GetTask();
+    reply->deleteLater();
+    co_return Receive(*reply);
+}
+
+BackendReply BackendClient::Receive(QNetworkReply& reply) {
+    const auto envelope = ReadEnvelope(reply.isOpen() ? reply.readAll().toStdString() : "");
+    if (!envelope) {
+        Log::Warning("The backend at {0} gave no answer: {1}", _server,
+                     reply.error() ? reply.errorString().toStdString() : "something else replied");
+        return MadeUpFailure(900, Unreachable, "The server could not be reached.");
+    }
+    if (const QByteArray token = reply.rawHeader("X-Session-Token"); !token.isEmpty())
+        _sessionToken = token.toStdString();
+    if (envelope->ReasonCode == SessionExpired)
+        _sessionToken.clear();
+    return *envelope;
+}
+
+void BackendClient::Deliver(const Request& request, const BackendReply& reply) {
+    if (IsLoggingEnabled)
+        Log::Info("Backend {0}: status {1}, reason {2}", request.Operation, reply.Status, reply.ReasonCode);
+    if (!reply.IsSuccess())
+        LogExceptions([&] { GlobalErrorEvent.Raise(reply); });
+    request.Outcome.SetResult(reply);
+}
+
+} // namespace pw
+
+#include "moc_BackendClient.cpp"
