@@ -14,6 +14,6 @@ void Include::OnCreated() {
         Instantiate(_source, &Object());
 }
 
-}
+} // namespace pw
 
 #include "moc_Include.cpp"

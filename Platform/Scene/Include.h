@@ -31,4 +31,4 @@ private:
     QString _needs;
 };
 
-}
+} // namespace pw

@@ -26,6 +26,20 @@ std::unique_ptr<QGuiApplication> StartQt() {
     return std::make_unique<QGuiApplication>(argumentCount, arguments);
 }
 
+void AddQuickLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
+    CLI::App& group = *commandLine.add_option_group("Development", "Start without the menus");
+    auto* hole = group.add_option("--hole", options.Hole, "Play this hole, such as Courses/Meadow/FirstFlight/01");
+    auto* host = group.add_option("--host", options.Host, "Host a lowest-flaps lobby on this address of the LAN");
+    group.add_option("--players", options.Players, "As host, start a match whenever this many have gathered")
+        ->check(CLI::Range(1, 8))
+        ->needs(host);
+    auto* join = group.add_option("--join", options.Join, "Join the lobby at this address")->excludes(hole, host);
+    group.add_option("--sandbox", options.Sandbox, "Try out a level key or a .hole file, outside the courses")
+        ->expected(0, 1)
+        ->default_str("Courses/Sandbox")
+        ->excludes(hole, host, join);
+}
+
 } // namespace
 
 void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
@@ -37,6 +51,8 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
         ->delimiter('x')
         ->type_name("WIDTHxHEIGHT")
         ->check(CLI::Range(180, 8192));
+    if (Application::IsDevelopmentBuild)
+        AddQuickLaunchOptions(commandLine, options);
 }
 
 void GameApp::CreatePersistentObjects() {

@@ -22,12 +22,8 @@ void Connect_State::OnEnterState() {
 bool Connect_State::StartNetwork() {
     NetworkManager& network = *NetworkManager::Singleton();
     switch (SessionManager::Singleton()->SessionConnectionType) {
-    case NetworkConnectType::Client:
-        Log::Info("{0} Connecting as Client...", Tag());
-        return network.StartClient();
-    case NetworkConnectType::Host:
-        Log::Info("{0} Connecting as Host...", Tag());
-        return network.StartHost();
+    case NetworkConnectType::Client: Log::Info("{0} Connecting as Client...", Tag()); return network.StartClient();
+    case NetworkConnectType::Host: Log::Info("{0} Connecting as Host...", Tag()); return network.StartHost();
     case NetworkConnectType::Standalone:
         Log::Info("{0} Connecting as Standalone Server...", Tag());
         return network.StartServer();
@@ -66,6 +62,6 @@ void Connect_State::OnTransportFailure() {
     Machine().ChangeState(HomeState);
 }
 
-}
+} // namespace pw
 
 #include "moc_Connect_State.cpp"

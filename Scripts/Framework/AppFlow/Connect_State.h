@@ -30,4 +30,4 @@ private:
     bool SuccessfulStart = false;
 };
 
-}
+} // namespace pw

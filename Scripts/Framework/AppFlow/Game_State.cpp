@@ -66,6 +66,6 @@ void Game_State::OnExitGame() {
     Machine().ChangeState(HomeState);
 }
 
-}
+} // namespace pw
 
 #include "moc_Game_State.cpp"

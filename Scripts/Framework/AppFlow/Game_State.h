@@ -28,4 +28,4 @@ private:
     void OnExitGame();
 };
 
-}
+} // namespace pw

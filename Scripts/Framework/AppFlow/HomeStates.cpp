@@ -16,7 +16,7 @@ Ref<ClientSessionManager> RemainingSession() {
     return SessionManager::TryGetSingleton<ClientSessionManager>();
 }
 
-}
+} // namespace
 
 void Home_State::OnEnterState() {
     FSM_State::OnEnterState();
@@ -80,6 +80,6 @@ void Searching_State::OnConnectReady(bool success) {
         Machine().ChangeState(MenusState);
 }
 
-}
+} // namespace pw
 
 #include "moc_HomeStates.cpp"

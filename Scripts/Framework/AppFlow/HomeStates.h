@@ -65,4 +65,4 @@ private:
     void OnConnectReady(bool success);
 };
 
-}
+} // namespace pw

@@ -16,7 +16,8 @@ void ClientInit_State::OnEnterState() {
         Instantiate(ServicesClientSessionManagerTemplate);
     if (DataManagerTemplate.IsSet())
         Instantiate(DataManagerTemplate);
-    ClientSessionManager::Singleton()->SessionStatusChangedEvent.Subscribe(this, &ClientInit_State::OnSessionStatusChanged);
+    ClientSessionManager::Singleton()->SessionStatusChangedEvent.Subscribe(this,
+                                                                           &ClientInit_State::OnSessionStatusChanged);
 }
 
 void ClientInit_State::OnExitState() {
@@ -36,6 +37,6 @@ void DedicatedInit_State::OnConnectReady(bool success) {
     Machine().ChangeState(ConnectState);
 }
 
-}
+} // namespace pw
 
 #include "moc_InitStates.cpp"

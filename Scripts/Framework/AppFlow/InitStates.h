@@ -64,4 +64,4 @@ public:
     void OnConnectReady(bool success);
 };
 
-}
+} // namespace pw

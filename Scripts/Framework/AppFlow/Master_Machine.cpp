@@ -9,6 +9,6 @@ void Master_Machine::OnCreated() {
     FSM_Machine::OnCreated();
 }
 
-}
+} // namespace pw
 
 #include "moc_Master_Machine.cpp"

@@ -19,4 +19,4 @@ protected:
     void OnCreated() override;
 };
 
-}
+} // namespace pw

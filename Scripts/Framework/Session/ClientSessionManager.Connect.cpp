@@ -4,6 +4,7 @@
 #include "Platform/Net/UdpTransport.h"
 #include "Scripts/Framework/Session/MatchDetailsHelper.h"
 #include "Scripts/Framework/Session/TarvoKey.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 
 #include <fmt/ranges.h>
 
@@ -28,6 +29,10 @@ std::string FirstTwoBytes(const Bytes& bytes) {
 }
 
 } // namespace
+
+std::uint16_t ClientSessionManager::GamePort() {
+    return LaunchOptions::Current.Port.value_or(DefaultGamePort);
+}
 
 void ClientSessionManager::SetClientConnectPayload(const Json& clientPayload) {
     Network().ConnectionData = DumpJson(clientPayload);
@@ -58,7 +63,7 @@ Task<> ClientSessionManager::ConnectLAN(NetworkConnectType connectionType, std::
 }
 
 Task<> ClientSessionManager::HostLocally(Json matchDetails) {
-    return ConnectLAN(NetworkConnectType::Host, LoopbackAddress, GamePort, std::move(matchDetails));
+    return ConnectLAN(NetworkConnectType::Host, LoopbackAddress, GamePort(), std::move(matchDetails));
 }
 
 Task<> ClientSessionManager::HostRelayServer(Json matchDetails) {

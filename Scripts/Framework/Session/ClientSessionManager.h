@@ -19,8 +19,8 @@ public:
 
     static constexpr const char* LoopbackAddress = "127.0.0.1";
     static constexpr std::uint16_t DefaultGamePort = 8420;
-    /// Where single player and LAN matches are hosted. Copies of the game that share a machine each need their own.
-    static inline std::uint16_t GamePort = DefaultGamePort;
+    /// Where single player and LAN matches are hosted: the default, unless the command line names another.
+    static std::uint16_t GamePort();
 
     static Ref<ClientSessionManager> Singleton() { return SessionManager::Singleton<ClientSessionManager>(); }
 

@@ -15,8 +15,20 @@ struct LaunchOptions {
     std::string Server;
     /// In place of the game's usual port.
     std::optional<std::uint16_t> Port;
-    std::string Scene = "WidgetGallery";
+    std::string Scene = "SkimmoInitializationScene";
     std::pair<int, int> WindowSize{1280, 720};
+
+    // These skip the menus, in a development build.
+    /// A level key: the hole to play alone, or as a LAN host in every round.
+    std::optional<std::string> Hole;
+    /// A level key or the path of a hole file.
+    std::optional<std::string> Sandbox;
+    /// The address on which to host a LAN lobby.
+    std::optional<std::string> Host;
+    /// A LAN host starts a match whenever this many players are in its lobby.
+    std::optional<std::size_t> Players;
+    /// The address of a LAN host.
+    std::optional<std::string> Join;
 
     /// Those of this run.
     static LaunchOptions Current;

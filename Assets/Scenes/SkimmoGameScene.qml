@@ -1,0 +1,17 @@
+import Pellowick
+import "../Templates"
+
+// Also loads in programs without a window. Whatever draws or sounds comes in through `Include` and `Program.has`.
+Scene {
+    SkimmoGame {
+        game.singleplayerGameModeTemplate: "Match/SinglePlayerManager"
+        game.friendlyMatchGameModeTemplate: "Match/FriendlyMatchManager"
+        game.lowestFlapsGameTypeTemplate: "Match/LowestFlapsManager"
+    }
+
+    WorldObject {
+        objectName: "View"
+        Include { source: "World/GameView"; needs: "SkimmoCameraController" }
+        Include { source: "World/TouchInput"; needs: "SkimmoTouchInputListener" }
+    }
+}

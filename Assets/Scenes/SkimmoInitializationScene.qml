@@ -1,0 +1,6 @@
+import Pellowick
+import "../Templates/App"
+
+Scene {
+    AppFlow {}
+}

@@ -1,0 +1,9 @@
+import Pellowick
+
+WorldObject {
+    NetworkObject {}
+    FriendlyMatchManager {
+        serverGameTemplate: "Match/FriendlyServerMachine"
+        clientGameTemplate: "Match/FriendlyClientMachine"
+    }
+}

@@ -1,0 +1,9 @@
+import Pellowick
+
+WorldObject {
+    NetworkObject {}
+    LowestFlapsManager {
+        serverMachineTemplate: "Match/ServerMachine"
+        clientScreenUITemplate: "Match/ClientMachine"
+    }
+}

@@ -1,0 +1,6 @@
+import Pellowick
+
+WorldObject {
+    NetworkObject {}
+    SinglePlayerManager { singlePlayerMachineTemplate: "Match/SinglePlayerMachine" }
+}

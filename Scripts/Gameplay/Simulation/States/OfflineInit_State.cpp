@@ -1,0 +1,25 @@
+#include "Scripts/Gameplay/Simulation/States/OfflineInit_State.h"
+
+#include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
+#include "Scripts/DataManagement/Courses/LevelDatabase.h"
+#include "Scripts/Framework/StateMachine/FSM_Machine.h"
+
+namespace pw {
+
+PW_QML_TYPE(OfflineInit_State)
+
+void OfflineInit_State::OnEnterState() {
+    FSM_State::OnEnterState();
+    Instantiate(_sessionManagerTemplate);
+    LoadContent();
+}
+
+Task<> OfflineInit_State::LoadContent() {
+    co_await LevelDatabase::Initialize();
+    co_await BirdPartCatalog::LoadBasePartsCatalogAsync();
+    Machine().ChangeState(_nextState);
+}
+
+} // namespace pw
+
+#include "moc_OfflineInit_State.cpp"

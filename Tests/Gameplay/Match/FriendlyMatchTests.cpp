@@ -1,0 +1,304 @@
+#include "Scripts/DataManagement/Courses/Course.h"
+#include "Scripts/Framework/Session/SessionManager.h"
+#include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkPlayer.h"
+#include "Scripts/Gameplay/Simulation/Match/FriendlyMatchManager.h"
+#include "Scripts/Gameplay/Simulation/Nodes/GoalCupNode.h"
+#include "Scripts/Infrastructure/Serialization/SkimmoSerialization.h"
+#include "Tests/Gameplay/Match/GameTest.h"
+#include "Tests/Support/UdpProxy.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gmock/gmock.h>
+
+namespace pw {
+namespace {
+
+using namespace std::chrono_literals;
+using enum ServerStateType;
+using testing::ElementsAre;
+
+class FriendlyMatch : public GameTest {
+protected:
+    static bool IsInLobbyWith(std::size_t birds) {
+        const auto lobby = FriendlyMatchManager::Singleton();
+        return lobby && lobby->CurrentFriendlyMatchState() == FriendlyMatchStateType::Social &&
+               Game()->CurrentLevelName == "Courses/Social" && Game()->LevelIsLoaded() &&
+               Game()->Birds().size() == birds;
+    }
+
+    static SkimmoMatchDetails& Details() { return FriendlyMatchManager::CurrentMatchDetails(); }
+    static void StartMatch() { FriendlyMatchManager::Singleton()->StartFriendlyMatchRpc(); }
+
+    void HostLobby() {
+        Options.Host = "127.0.0.1";
+        Launch();
+        ASSERT_TRUE(StepUntil([] { return IsInLobbyWith(1); }));
+    }
+
+    /// A bird without a player, as after its player has left.
+    static SkimmoNetworkBird& AddBird() {
+        SkimmoNetworkBird& bird = Game()->SpawnBird(ServerClientId);
+        Game()->TrackSkimmoBird(bird);
+        return bird;
+    }
+
+    static void FinishIn(SkimmoNetworkBird& bird, int flaps, bool isSwish = false) {
+        while (bird.FlapCount() < flaps)
+            bird.DoStrokePenalty();
+        GoalCupNode::CupTriggeredEvent.Raise(bird.NetworkObjectId(), isSwish);
+    }
+};
+
+TEST_F(FriendlyMatch, FewestFlapsScoreTheMostAndTiesShareARank) {
+    constexpr int Out = -1;
+    struct Round {
+        std::vector<int> Flaps;
+        std::vector<int> Scores;
+        std::size_t Winners;
+    };
+    const Round rounds[] = {
+        {{4, 3, 2, 1}, {0, 1, 2, 3}, 1}, {{5, 5, 7, Out}, {3, 3, 1, 0}, 2},     {{4, 6, 6, 9}, {3, 2, 2, 0}, 1},
+        {{2, 2, 2, 2}, {3, 3, 3, 3}, 4}, {{Out, Out, 8, Out}, {0, 0, 3, 0}, 1}, {{Out, Out, Out, Out}, {3, 3, 3, 3}, 0},
+    };
+
+    ASSERT_NO_FATAL_FAILURE(HostLobby());
+    const std::vector<SkimmoNetworkBird*> birds{MyBird(), &AddBird(), &AddBird(), &AddBird()};
+    Details().MinRounds = 10;
+    Details().RoundDuration = 2;
+    StartMatch();
+
+    std::vector<int> totals(birds.size());
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(testing::PrintToString(round.Flaps));
+        ASSERT_TRUE(Reaches(Play));
+        for (std::size_t bird = 0; bird < birds.size(); ++bird) {
+            if (round.Flaps[bird] != Out)
+                FinishIn(*birds[bird], round.Flaps[bird]);
+        }
+        EXPECT_EQ(IsIn(Play), std::ranges::count(round.Flaps, Out) > 0) << "Only time ends a round with a bird out.";
+        ASSERT_TRUE(Reaches(RoundEnd));
+        Rules()->EndRound();
+
+        EXPECT_EQ(LatestRound().RoundWinners.size(), round.Winners);
+        for (std::size_t bird = 0; bird < birds.size(); ++bird) {
+            const BirdRoundResult& result = *LatestRound().TryGetBirdResult(birds[bird]->NetworkObjectId());
+            EXPECT_EQ(result.FlapCount, std::max(round.Flaps[bird], 0));
+            EXPECT_EQ(result.RoundScore, round.Scores[bird]);
+            EXPECT_EQ(result.TotalScore, totals[bird] += round.Scores[bird]);
+        }
+    }
+    EXPECT_EQ(Rules()->PointsToWinMatch.Value(), 30);
+}
+
+TEST_F(FriendlyMatch, OnlyBirdsThatStartedTheMatchAndStillExistHoldUpARound) {
+    ASSERT_NO_FATAL_FAILURE(HostLobby());
+    SkimmoNetworkBird& rival = AddBird();
+    SkimmoNetworkBird& leaver = AddBird();
+    const ObjectId leaverId = leaver.NetworkObjectId();
+    StartMatch();
+    ASSERT_TRUE(Reaches(Play));
+
+    SkimmoNetworkBird& latecomer = AddBird();
+    EXPECT_TRUE(latecomer.IsStateFlagSet(GameState::ACTIVE));
+    leaver.GetNetworkObject().Despawn();
+    FinishIn(*MyBird(), 3);
+    EXPECT_TRUE(IsIn(Play));
+    GoalCupNode::GhostCupTriggeredEvent.Raise(rival);
+    FinishIn(rival, 3, true);
+
+    EXPECT_TRUE(IsIn(RoundEnd));
+    EXPECT_THAT(LatestRound().RoundWinners, ElementsAre(rival.NetworkObjectId())) << "The last bird's swish counts.";
+    EXPECT_TRUE(LatestRound().TryGetBirdResult(rival.NetworkObjectId())->DidFindGhostHole);
+    EXPECT_TRUE(LatestRound().TryGetBirdResult(leaverId));
+    EXPECT_FALSE(LatestRound().TryGetBirdResult(latecomer.NetworkObjectId()));
+}
+
+TEST_F(FriendlyMatch, AMatchDrawsEachHoleOfAnUnlockedCourseOnceAndEndsBackInTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(HostLobby());
+    for (int match = 0; match < 2; ++match) {
+        const Ref<SkimmoNetworkBird> abandoned[] = {&AddBird(), &AddBird()};
+        StartMatch();
+        std::set<std::string> levels;
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(Reaches(Play));
+            levels.insert(Game()->CurrentLevelName);
+            FinishIn(*MyBird(), 1);
+            FinishIn(*abandoned[0], 2);
+            FinishIn(*abandoned[1], 3);
+        }
+        EXPECT_THAT(levels, ElementsAre("Courses/Near/First/1", "Courses/Near/First/2", "Courses/Near/First/3"));
+
+        ASSERT_TRUE(StepUntil([] { return IsInLobbyWith(1); }, 20));
+        Step(5);
+        EXPECT_FALSE(Rules());
+        EXPECT_EQ(Details().CourseID, "random");
+        EXPECT_EQ(MyBird()->GameStateBitmask(), GameState::ACTIVE | GameState::ON_TEE);
+    }
+}
+
+/// A process holds one game, so each guest is the same test, run again in a process of its own.
+class LanMatch : public FriendlyMatch {
+protected:
+    static constexpr auto PortVariable = "PELLOWICK_TEST_HOST_PORT";
+    static constexpr auto ReportPrefix = "REPORT ";
+
+    ~LanMatch() override {
+        for (QProcess& guest : Guests) {
+            guest.kill();
+            guest.waitForFinished();
+        }
+    }
+
+    /// False in the host's process.
+    bool JoinIfGuest() {
+        if (!qEnvironmentVariableIsSet(PortVariable))
+            return false;
+        Options.Join = "127.0.0.1";
+        Options.Port = qEnvironmentVariableIntValue(PortVariable);
+        Launch();
+        return true;
+    }
+
+    QProcess& StartGuest(std::uint16_t port, const QString& role = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(PortVariable, QString::number(port));
+        environment.insert("PELLOWICK_TEST_ROLE", role);
+        const QString self = testing::UnitTest::GetInstance()->current_test_info()->name();
+
+        QProcess& guest = Guests.emplace_back();
+        guest.setProcessEnvironment(environment);
+        guest.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        guest.start(QCoreApplication::applicationFilePath(), {"--gtest_brief=1", "--gtest_filter=LanMatch." + self});
+        return guest;
+    }
+
+    static QString Role() { return qEnvironmentVariable("PELLOWICK_TEST_ROLE"); }
+
+    /// Every process keeps to the real clock, however the machine shares its time between them.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition) {
+        auto last = std::chrono::steady_clock::now();
+        const auto deadline = last + 100s;
+        while (!condition() && last < deadline) {
+            std::this_thread::sleep_for(10ms);
+            QCoreApplication::processEvents();
+            const auto now = std::chrono::steady_clock::now();
+            Engine::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        }
+        return last < deadline;
+    }
+
+    void PlayFor(double seconds) {
+        const double end = Time::Realtime() + seconds;
+        EXPECT_TRUE(PlayUntil([end] { return Time::Realtime() >= end; }));
+    }
+
+    /// Empty if the guest ends without one.
+    std::string AwaitReportOf(QProcess& guest) {
+        guest.setReadChannel(QProcess::StandardError);
+        const auto hasNews = [&] { return guest.canReadLine() || guest.state() == QProcess::NotRunning; };
+        while (PlayUntil(hasNews) && guest.canReadLine()) {
+            if (const QByteArray line = guest.readLine(); line.startsWith(ReportPrefix))
+                return line.mid(std::strlen(ReportPrefix)).trimmed().toStdString();
+        }
+        return {};
+    }
+
+    void ExpectCleanExit(QProcess& guest) {
+        ASSERT_TRUE(PlayUntil([&] { return guest.state() == QProcess::NotRunning; }));
+        EXPECT_TRUE(guest.exitStatus() == QProcess::NormalExit && guest.exitCode() == 0)
+            << guest.readAllStandardError().toStdString();
+    }
+
+    std::list<QProcess> Guests;
+};
+
+TEST_F(LanMatch, HostAndGuestsOnABadLineAgreeOnEveryFlapCountAndScore) {
+    const auto playHole = [this](int openingFlaps) {
+        ASSERT_TRUE(PlayUntil([] { return IsIn(Play); }));
+        for (int flap = 0; flap < openingFlaps; ++flap) {
+            Flap(ControlDirection::RIGHT);
+            PlayFor(0.3);
+        }
+        ASSERT_TRUE(PlayUntil([this] { return SteerForTheCup(), IsIn(RoundEnd); }));
+    };
+    const auto birdsShowTheirResults = [] {
+        return std::ranges::all_of(Game()->Birds(), [](const SkimmoNetworkBird* bird) {
+            return bird->IsStateFlagSet(GameState::FINISHED) &&
+                   bird->FlapCount() == LatestRound().TryGetBirdResult(bird->NetworkObjectId())->FlapCount;
+        });
+    };
+    const auto report = [] { return SkimmoSerialization::SerializeAllJSON(Rules()->CurrentMatchResults()); };
+
+    if (JoinIfGuest()) {
+        ASSERT_NO_FATAL_FAILURE(playHole(Role().toInt()));
+        ASSERT_TRUE(PlayUntil([&] { return !IsIn(RoundEnd) || birdsShowTheirResults(); }));
+        EXPECT_TRUE(IsIn(RoundEnd)) << "This guest's birds never came to the server's flap counts.";
+        fmt::print(stderr, "{0}{1}\n", ReportPrefix, report());
+        ASSERT_TRUE(PlayUntil([this] { return IsHome(); }));
+        EXPECT_EQ(NetworkManager::Singleton()->DisconnectReason(), "ServerShutdown");
+        return;
+    }
+
+    Options.Port = FreeUdpPort();
+    Options.Players = 3;
+    ASSERT_NO_FATAL_FAILURE(HostLobby());
+    Details().CountdownDuration = 1;
+    Details().RoundDuration = 0;
+    const UdpProxy line(*Options.Port, {.Delay = 100ms, .Jitter = 20ms, .Loss = 0.05});
+    StartGuest(line.Port(), "2");
+    StartGuest(line.Port(), "4");
+
+    ASSERT_NO_FATAL_FAILURE(playHole(1));
+    ASSERT_EQ(LatestRound().BirdResults.size(), 3u);
+    EXPECT_TRUE(birdsShowTheirResults());
+    EXPECT_FALSE(LatestRound().RoundWinners.empty());
+    const std::string expected = report();
+    for (QProcess& guest : Guests)
+        EXPECT_EQ(AwaitReportOf(guest), expected);
+
+    Game()->ExitGame();
+    for (QProcess& guest : Guests)
+        ExpectCleanExit(guest);
+}
+
+TEST_F(LanMatch, LeavingCostsAPlaceInTheLobbyOrAsASpectatorButNotAsAParticipant) {
+    if (JoinIfGuest()) {
+        ASSERT_TRUE(PlayUntil([] { return MyBird() && Game()->LevelIsLoaded(); }));
+        if (Role() == "visitor") {
+            FriendlyMatchManager::Singleton()->StartFriendlyMatchRpc();
+        } else {
+            ASSERT_TRUE(PlayUntil([] { return IsIn(Play) && !Rules()->CurrentMatchResults().RoundResults.empty(); }));
+            EXPECT_EQ(Game()->GetLocalNetworkPlayer()->IsSpectating.Value(), Role() == "spectator");
+            EXPECT_EQ(LatestRound().BirdResults.size(), 2u);
+            EXPECT_EQ(Details().RoundDuration, 500);
+        }
+        Game()->ExitGame();
+        PlayFor(1);
+        return;
+    }
+
+    const auto expectPlacesOnceGone = [this](QProcess& guest, int places) {
+        ExpectCleanExit(guest);
+        ASSERT_TRUE(PlayUntil([] { return Game()->ConnectedPlayers.size() == 1; }));
+        EXPECT_EQ(std::ssize(Game()->Birds()), places);
+        EXPECT_EQ(SessionManager::Singleton()->GetPayloadCount(), places);
+    };
+
+    Options.Port = FreeUdpPort();
+    ASSERT_NO_FATAL_FAILURE(HostLobby());
+    expectPlacesOnceGone(StartGuest(*Options.Port, "visitor"), 1);
+    EXPECT_FALSE(Rules()) << "Only the host starts a match.";
+    EXPECT_EQ(TakeLog("may not make this call"), 1);
+
+    QProcess& participant = StartGuest(*Options.Port, "participant");
+    ASSERT_TRUE(PlayUntil([] { return IsInLobbyWith(2); }));
+    Details().CountdownDuration = Details().LobbyDuration = 0;
+    Details().RoundDuration = 500;
+    StartMatch();
+    expectPlacesOnceGone(participant, 2);
+    expectPlacesOnceGone(StartGuest(*Options.Port, "spectator"), 2);
+}
+
+} // namespace
+} // namespace pw
