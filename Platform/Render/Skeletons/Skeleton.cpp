@@ -107,7 +107,9 @@ void Skeleton::BuildMesh() const {
         const Color color = slot.Tint.value_or(Color::White()) * Color(1, 1, 1, bone.Alpha);
         const auto corner = [&](Vec2 share) {
             return Vertex{bone.Place.Point(slot.Area.Min + slot.Area.Size() * share),
-                          slot.Uv.Min + slot.Uv.Size() * share, color, {slot.Tint ? 1.f : 0.f, 0}};
+                          slot.Uv.Min + slot.Uv.Size() * share,
+                          color,
+                          {slot.Tint ? 1.f : 0.f, 0}};
         };
         _mesh.AddQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
     }

@@ -60,8 +60,9 @@ EaseCurve ReadCurve(const std::string& name) {
 std::vector<BonePose::Channel> ReadChannels(const std::string& name) {
     using enum BonePose::Channel;
     static const std::map<std::string, std::vector<BonePose::Channel>> channels{
-        {"x", {X}},           {"y", {Y}},       {"turn", {Rotation}}, {"width", {ScaleX}}, {"height", {ScaleY}},
-        {"scale", {ScaleX, ScaleY}}, {"alpha", {Alpha}}};
+        {"x", {X}},          {"y", {Y}},           {"turn", {Rotation}},
+        {"width", {ScaleX}}, {"height", {ScaleY}}, {"scale", {ScaleX, ScaleY}},
+        {"alpha", {Alpha}}};
     Expect(channels.contains(name), "x, y, turn, width, height, scale or alpha");
     return channels.at(name);
 }

@@ -1,0 +1,16 @@
+import Pellowick
+
+// A bird on the screen. Its body is about half as high as the item; the tallest hats and longest tails just reach out.
+RenderItem {
+    property alias view: view
+    property alias texture: texture
+    property alias skin: skin
+
+    size: "400,400"
+    pivot: "0.5,0.5"
+    zoom: height / 140
+
+    SkeletonRenderer { id: view; skeleton: "Art/Birds/Bird.skeleton"; animation: "floppy_birdie" }
+    SkimmoSkeletonUITexture { id: texture }
+    SkimmoSkeletonSkin { id: skin; bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
+}
