@@ -21,7 +21,7 @@ WorldObject {
         ]
     }
 
-    Master_Machine { persistantMachine: true; clientInitState: flow.initState; startingState: clientInitState }
+    Master_Machine { persistantMachine: true; clientInitState: flow.initState; startingState: flow.initState }
 
     WorldObject {
         OfflineInit_State { id: offlineInit; sessionManagerTemplate: "App/SessionManager"; nextState: launch }
