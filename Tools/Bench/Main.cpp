@@ -1,5 +1,6 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Ui/Screen.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -10,8 +11,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_NO_VSYNC", "1");
+    pw::Screen::Configure();
     const QGuiApplication application(argc, argv);
     const QTemporaryDir dataFolder;
     pw::Application::SetPersistentDataPath(dataFolder.path().toStdString());

@@ -11,12 +11,16 @@ RandomPilot::RandomPilot(HeadlessHost& host, unsigned seed) : _host(host), _rand
         flight.Goal = PickGoal();
 }
 
+void RandomPilot::Steer() {
+    for (std::size_t bird = 0; bird < _flights.size(); ++bird) {
+        if (_host.Tick() >= _flights[bird].NextChangeTick)
+            ChangeButtons(bird);
+    }
+}
+
 void RandomPilot::Fly(int ticks) {
     for (int tick = 0; tick < ticks; ++tick) {
-        for (std::size_t bird = 0; bird < _flights.size(); ++bird) {
-            if (_host.Tick() >= _flights[bird].NextChangeTick)
-                ChangeButtons(bird);
-        }
+        Steer();
         _host.Step();
     }
 }

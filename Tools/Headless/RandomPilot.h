@@ -15,6 +15,8 @@ class RandomPilot {
 public:
     RandomPilot(HeadlessHost& host, unsigned seed);
 
+    /// Chooses the buttons for the next tick.
+    void Steer();
     /// Steps the host, steering as it goes.
     void Fly(int ticks);
     /// Sends the birds that are in the cup off from the tee again. A replay cannot cross this moment.

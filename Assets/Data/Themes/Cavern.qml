@@ -11,5 +11,6 @@ WorldTheme {
     outline: "#140e30"
     rim: "#c08cf0"
     water: "#3f8cff"
+    chasm: "#07051c"
     props: ["Tuft", "Tuft", "Toadstools", "Toadstools", "Crystals", "Rock"]
 }

@@ -11,5 +11,6 @@ WorldTheme {
     outline: "#4f2020"
     rim: "#ffb878"
     water: "#22c8d6"
+    chasm: "#5c2440"
     props: ["Tuft", "Tuft", "Cactus", "Barrel", "Rock", "Rock"]
 }

@@ -11,5 +11,6 @@ WorldTheme {
     outline: "#1a0c1c"
     rim: "#e8623c"
     water: "#38b8c8"
+    chasm: "#ff6a2a"
     props: ["Tuft", "Tuft", "Rock", "Rock", "Crystals", "Bloom"]
 }

@@ -11,5 +11,6 @@ WorldTheme {
     outline: "#1f2f66"
     rim: "#b4ecff"
     water: "#2f8fe8"
+    chasm: "#16205c"
     props: ["Sapling", "Sapling", "Rock", "Rock", "Crystals", "Crystals", "Snowman"]
 }

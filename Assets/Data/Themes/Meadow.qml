@@ -11,5 +11,6 @@ WorldTheme {
     outline: "#3a2418"
     rim: "#f2b568"
     water: "#35b4f5"
+    chasm: "#16405c"
     props: ["Tuft", "Tuft", "Tuft", "Daisies", "Daisies", "Poppy", "Bush", "Rock", "Toadstools"]
 }

@@ -25,7 +25,7 @@ void main() {
     float x = vExtra.x;
     float sharpness = 1.0 / abs(dFdx(x));
     float height = vExtra.y + 0.11 * Wave(x * 0.17 + _Time * 0.35) + 0.06 * Wave(x * 0.29 - _Time * 0.5);
-    float shore = (texture(_MainTex, vUv).r * 2.0 - 1.0) * 2.0;
+    float shore = (texture(_MainTex, vUv).r * 2.0 - 1.0) * 2.0 - 0.12;
 
     float depth = clamp(-height / 9.0, 0.0, 1.0);
     vec4 color = vec4(_TintColor.rgb * mix(vec3(1.0), vec3(0.45, 0.6, 0.8), depth), mix(0.8, 0.94, depth));
@@ -36,7 +36,7 @@ void main() {
     color = mix(color, vec4(mix(_TintColor.rgb, vec3(1.0), 0.38), 0.96), isTop);
     color.rgb += clamp(0.5 + glint * sharpness, 0.0, 1.0) * (0.14 * (1.0 - depth) + 0.2 * isTop);
 
-    float foam = min(abs(height) - 0.13, max(shore - 0.45, -height));
+    float foam = min(abs(height) - 0.13, max(shore - 0.22, -height));
     color = mix(color, vec4(1.0), 0.9 * clamp(0.5 - foam * sharpness, 0.0, 1.0));
     color.rgb = mix(color.rgb, _TintColor.rgb * 0.4, clamp(0.5 + (height - TopFace + 0.1) * sharpness, 0.0, 1.0));
     color.a *= clamp(0.5 + min(shore, TopFace + 0.1 - height) * sharpness, 0.0, 1.0);

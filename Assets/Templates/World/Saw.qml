@@ -4,6 +4,6 @@ WorldObject {
     SawLook { blade: blade }
     AudioSource { clip: "Sfx/SawLoop"; loop: true; playOnEnable: true; spatialBlend: 1; minDistance: 4; maxDistance: 32 }
     WorldObject {
-        SpriteRenderer { id: blade; texture: "Art/World/Nodes/SawBlade.svg"; sortingLayer: Renderer.BehindTerrain; sortingOrder: 5 }
+        SpriteRenderer { id: blade; texture: "Art/World/Nodes/SawBlade.svg"; sortingLayer: Renderer.Terrain; sortingOrder: -1 }
     }
 }

@@ -1,5 +1,7 @@
 #include "Scripts/Gameplay/Presentation/Nodes/BorderNode.h"
 
+#include "Platform/Render/SpriteRenderer.h"
+
 namespace pw {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Render/SpriteRenderer.h"
+#include "Scripts/Gameplay/Presentation/Terrain/TerrainRenderer.h"
 
 namespace pw {
 
@@ -12,11 +12,11 @@ public:
     static constexpr float CAVE_NODE_PADDING_WIDTH = 75;
     static constexpr float TERRAIN_PADDING_AND_GLOW_WIDTH = 10;
 
-    BorderNode(BorderSide side, SpriteRenderer& caveTerrainRenderer)
+    BorderNode(BorderSide side, TerrainRenderer& caveTerrainRenderer)
         : Side(side), CaveTerrainRenderer(&caveTerrainRenderer) {}
 
     const BorderSide Side;
-    const Ref<SpriteRenderer> CaveTerrainRenderer;
+    const Ref<TerrainRenderer> CaveTerrainRenderer;
 
 protected:
     void OnStarted() override;

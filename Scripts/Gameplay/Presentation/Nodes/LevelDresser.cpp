@@ -23,6 +23,8 @@
 #include "Scripts/Gameplay/Simulation/Nodes/TranslationComponent.h"
 #include "Scripts/Gameplay/Simulation/Nodes/WaterHazardNode.h"
 
+#include <numeric>
+
 namespace pw {
 
 PW_QML_TYPE(LevelDresser)
@@ -39,9 +41,9 @@ public:
         : _level(level), _hole(hole), _theme(WorldTheme::Find(hole.Theme)) {}
 
     void Run() {
-        AddScenery(WorldObject::Create("Scenery", &_level), _theme, RestingView());
-        if (IsCave())
-            AddCave();
+        const int outlook = std::accumulate(_hole.Name.begin(), _hole.Name.end(), 0);
+        AddScenery(WorldObject::Create("Scenery", &_level), _theme, RestingView(), outlook);
+        AddChasms();
         AddTee();
         DressAll<TerrainNode, FlagComponent, WaterHazardNode, KillSawNode, LaserNode, GravityFieldNode, MagnetFieldNode,
                  PortalNode, ShieldNode, TranslationComponent, RotationComponent>();
@@ -67,41 +69,55 @@ private:
         return {_hole.Bounds.Center().X, std::max(height + 12, _hole.Bounds.Min.Y + 34)};
     }
 
-    bool IsCave() const {
-        return std::ranges::any_of(_hole.Terrain, [&](const TerrainDefinition& piece) {
-            return piece.Kind == TerrainKind::Ceiling && piece.Size.X >= _hole.Bounds.Width();
-        });
-    }
-
-    /// Shades the scenery, and walls the hole in.
-    void AddCave() {
+    /// Walls in a hole that has a roof from end to end.
+    void AddCaveBorders(TerrainRenderer& roof) {
         using enum BorderNode::BorderSide;
-        const auto addSprite = [&](std::string_view name, const Rect& area) -> SpriteRenderer& {
-            auto& sprite = WorldObject::Create(name, &_level).AddComponent<SpriteRenderer>();
-            sprite.Object().SetLocalPosition(area.Center());
-            sprite.SetSize(area.Size());
-            sprite.SortingLayer = Renderer::Layer::BehindTerrain;
-            sprite.SortingOrder = -100;
-            return sprite;
-        };
         const Rect inner = _hole.Bounds.Grown(BorderNode::TERRAIN_PADDING_AND_GLOW_WIDTH / 2);
         const Rect outer = inner.Grown(BorderNode::CAVE_NODE_PADDING_WIDTH);
-        SpriteRenderer& shade = addSprite("CaveShade", inner);
-        shade.SetShader("Render/Flat");
-        shade.Tint = WithAlpha(Lerp(_theme.SkyTop, Color::Rgb(0x1c1440), 0.75f), 0.3f);
-
         const std::pair<BorderNode::BorderSide, Rect> borders[] = {
             {LEFT, {outer.Min, {inner.Min.X, outer.Max.Y}}},
             {RIGHT, {{inner.Max.X, outer.Min.Y}, outer.Max}},
             {TOP, {{inner.Min.X, inner.Max.Y}, {inner.Max.X, outer.Max.Y}}},
             {BOTTOM, {{inner.Min.X, outer.Min.Y}, {inner.Max.X, inner.Min.Y}}}};
         for (const auto& [side, area] : borders) {
-            SpriteRenderer& border = addSprite("CaveBorder", area);
-            border.SetShader("Render/Scrolling");
-            border.SetTexture(_theme.Picture("Ground"));
-            border.PixelsPerUnit = 16;
-            border.DrawMode = SpriteRenderer::Mode::Tiled;
-            border.Object().AddComponent<BorderNode>(side, shade);
+            SceneObject& border = Instantiate("World/CaveBorder", &_level);
+            border.SetLocalPosition(area.Center());
+            border.Require<SpriteRenderer>().SetTexture(_theme.Picture("Ground"));
+            border.Require<SpriteRenderer>().SetSize(area.Size());
+            border.AddComponent<BorderNode>(side, roof);
+        }
+    }
+
+    /// Darkens the gaps in the ground, where the scenery would otherwise look like somewhere to land.
+    void AddChasms() {
+        constexpr float Height = 26, Overlap = 14, Step = 2;
+        const float floor = _hole.Bounds.Min.Y;
+        const auto isOpen = [&](float x) {
+            return std::ranges::none_of(_hole.Terrain, [&](const TerrainDefinition& piece) {
+                       return !piece.Group && Encloses(piece.Outline, Vec2(x, floor + 1) - piece.Position);
+                   });
+        };
+        std::vector<std::pair<float, float>> gaps;
+        for (float x = _hole.Bounds.Min.X + 1; x < _hole.Bounds.Max.X; x += Step) {
+            if (!isOpen(x))
+                continue;
+            if (gaps.empty() || x - Overlap > gaps.back().second)
+                gaps.emplace_back(x - Overlap, x);
+            gaps.back().second = x + Overlap;
+        }
+
+        auto& shade = WorldObject::Create("Chasms", &_level).AddComponent<MeshRenderer>();
+        shade.SetShader("Render/Flat");
+        shade.SortingLayer = Renderer::Layer::BehindTerrain;
+        shade.SortingOrder = -100;
+        for (const auto& [left, right] : gaps) {
+            const size_t first = shade.Geometry.Vertices.size();
+            for (float rise = -0.25f; rise <= 1; rise += 0.125f) {
+                const Color color = WithAlpha(_theme.Chasm, std::min((1 - rise) * (1 - rise), 1.f));
+                shade.Geometry.Vertices.push_back({{left, floor + rise * Height}, {}, color});
+                shade.Geometry.Vertices.push_back({{right, floor + rise * Height}, {}, color});
+            }
+            shade.Geometry.JoinStrip(first);
         }
     }
 
@@ -120,8 +136,9 @@ private:
 
     void Dress(TerrainNode& node) {
         auto& terrain = GraphicsOf(node).AddComponent<TerrainRenderer>(node);
-        // Moving pieces slide behind fixed ones.
-        terrain.SortingOrder = node.DoesMove() ? -1 : 0;
+        const TerrainDefinition& piece = node.Definition();
+        // Saws come between: in front of the pieces that carry them, and sunk into fixed ones.
+        terrain.SortingOrder = node.DoesMove() ? -2 : 0;
         terrain.TileSprite = Texture::Load(_theme.Picture("Ground"));
         terrain.GreenSprite = Texture::Load("Art/World/Nodes/Green.svg");
         terrain.DepthColor = _theme.Top;
@@ -130,7 +147,14 @@ private:
         terrain.Glows = {{{WithAlpha(_theme.Rim, 0.3f), 0.9f, 1},
                           {WithAlpha(_theme.Rim, 0.2f), 3.8f, 1},
                           {WithAlpha(_theme.Rim, 0.16f), 6, 1}}};
-        AddTerrainProps(GraphicsOf(node), node.Definition(), _hole, _theme);
+        for (const WaterDefinition& water : _hole.Waters) {
+            const Vec2 bed = water.Position - piece.Position;
+            if (!piece.Group)
+                terrain.Ponds.push_back(Rect::Around(bed + Vec2(0, water.Size.Y / 2), water.Size).Grown(0.6f));
+        }
+        AddTerrainProps(GraphicsOf(node), piece, _hole, _theme);
+        if (piece.Kind == TerrainKind::Ceiling && piece.Size.X >= _hole.Bounds.Width())
+            AddCaveBorders(terrain);
     }
 
     void Dress(FlagComponent& flag) {

@@ -28,8 +28,8 @@ public:
         const auto add = [&](float from, float to, bool isOpaque) {
             if (to <= from)
                 return;
-            const Rect uv{{(view.Min.X - place.Origin.X) / size.X + 0.5f, (top - to) / size.Y},
-                          {(view.Max.X - place.Origin.X) / size.X + 0.5f, (top - from) / size.Y}};
+            const Rect uv{{(view.Min.X - place.Origin.X) / size.X + Middle, (top - to) / size.Y},
+                          {(view.Max.X - place.Origin.X) / size.X + Middle, (top - from) / size.Y}};
             Mesh& mesh = ScratchMesh();
             mesh.AddRect({{view.Min.X, from}, {view.Max.X, to}}, uv);
             Look.IsOpaque = isOpaque;
@@ -42,6 +42,8 @@ public:
 
     /// Of the picture, above its object.
     float Top = 0;
+    /// How far across the picture its object is.
+    float Middle = 0.5f;
     /// The row of pixels from which the picture has no gaps.
     std::optional<float> SolidFrom;
     Ref<Band> InFront;
@@ -107,7 +109,7 @@ void AddSun(SceneObject& parent, const WorldTheme& theme, Vec2 restingView) {
 
 } // namespace
 
-void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView) {
+void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView, int outlook) {
     Band* inFront = nullptr;
     for (const BandLayout& layout : Bands) {
         auto& band = WorldObject::Create(layout.Picture, &parent).AddComponent<Band>();
@@ -115,6 +117,7 @@ void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView) 
         band.SortingLayer = Renderer::Layer::Scenery;
         band.SortingOrder = inFront ? inFront->SortingOrder - 1 : 0;
         band.Top = layout.Top;
+        band.Middle = Repeat(0.5f + float(outlook) * 0.0617f * layout.Top, 1);
         band.SolidFrom = layout.SolidFrom;
         band.InFront = inFront;
         SpriteParallaxEffect& parallax = FollowCamera(band.Object(), layout.Parallax, restingView);

@@ -6,6 +6,7 @@ namespace pw {
 
 /// Adds the theme's sky, sun, clouds, three layers of landscape and weather below `parent`, which must lie at the
 /// origin. They follow the main camera, and are framed as drawn when that is at `restingView`.
-void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView);
+/// Each `outlook` shifts the layers differently, so that no two holes look out on the same view.
+void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView, int outlook = 0);
 
 } // namespace pw

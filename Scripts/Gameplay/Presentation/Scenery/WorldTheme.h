@@ -22,13 +22,14 @@ class WorldTheme : public Asset {
     Q_PROPERTY(QColor outline MEMBER Ink REQUIRED)
     Q_PROPERTY(QColor rim MEMBER Rim REQUIRED)
     Q_PROPERTY(QColor water MEMBER Water REQUIRED)
+    Q_PROPERTY(QColor chasm MEMBER Chasm REQUIRED)
     Q_PROPERTY(QStringList props MEMBER Props)
 
 public:
     /// By the name that a hole gives: "meadow". An unknown name is logged, and gives the meadow.
     static const WorldTheme& Find(std::string_view name);
 
-    /// The asset key of one of the theme's pictures: Sun, Clouds, Far, Middle, Near, Ground or a prop.
+    /// The asset key of one of the theme's pictures: Sun, Clouds, Far, Middle, Near, Ground, Hanging or a prop.
     std::string Picture(std::string_view name) const;
 
     String Folder;
@@ -44,6 +45,7 @@ public:
     Color Ink;
     Color Rim;
     Color Water;
+    Color Chasm;
     /// What grows on plain ground. A name that is listed twice comes up twice as often.
     QStringList Props;
 };

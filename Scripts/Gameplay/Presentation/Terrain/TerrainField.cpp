@@ -10,10 +10,16 @@ constexpr float FineReach = 2;
 /// The radius of a coat's rounded ends: just enough to cover the top face.
 constexpr float CoatEnd = 0.95f;
 
-/// How far a coat reaches from the outline, `along` units from its nearer end.
-float CoatDepth(Surface surface, float along) {
-    const float swell = 1 - std::exp(-along / (surface == Surface::Sand ? 4.f : 1.2f));
-    return CoatEnd + swell * (surface == Surface::Sand ? 3.4f : surface == Surface::Green ? 1.55f : 1.2f);
+/// Room for the line round a coat, which must lie within the span too.
+constexpr float CoatInk = 0.25f;
+/// Ends further away than this have no say in a coat's depth.
+constexpr float FarEnough = 24;
+
+/// How far a coat reaches from the outline, at these distances from its two ends.
+float CoatDepth(Surface surface, float toStart, float toEnd) {
+    const float fullest = surface == Surface::Sand ? 2.5f : surface == Surface::Green ? 1.7f : 1.35f;
+    const auto swell = [&](float along) { return 1 - std::exp(-0.85f * std::max(along, 0.f) / fullest); };
+    return CoatEnd + fullest * swell(toStart) * swell(toEnd);
 }
 
 Outline WithoutCups(const Outline& outline, Vec2 offset) {
@@ -28,7 +34,6 @@ Outline WithoutCups(const Outline& outline, Vec2 offset) {
 
 /// How far the surface of `edge` carries on beyond it, going forwards (`step` 1) or backwards (-1).
 float RunBeyond(const Outline& outline, size_t edge, int step) {
-    constexpr float FarEnough = 16;
     float length = 0;
     for (size_t i = edge; length < FarEnough;) {
         i = (i + outline.size() + step) % outline.size();
@@ -116,14 +121,15 @@ void TerrainField::AddCoats(const Outline& outline) {
         const Vec2 from = outline[edge].Point, to = EdgeEnd(outline, edge), direction = (to - from).Normalized();
         const float length = Distance(from, to);
         const float before = RunBeyond(outline, edge, -1), after = RunBeyond(outline, edge, 1);
-        const float reach = CoatDepth(surface, std::min(before, after) + length) + FineReach;
+        const float reach = CoatDepth(surface, FarEnough, FarEnough) + FineReach;
         ForCellsOn(Rect{from, from}.Including(to).Grown(reach), [&](size_t index, Vec2 point) {
             const float along = std::clamp(Dot(point - from, direction), 0.f, length);
             // The rounded end lies within the span, so that no more ground looks coated than is.
-            const float pastEnd = std::min(before + along, after + length - along) - CoatEnd;
-            const float gap = Vec2(Distance(point, from + direction * along), std::min(pastEnd, 0.f)).Length();
+            const float toStart = before + along - CoatEnd - CoatInk;
+            const float toEnd = after + length - along - CoatEnd - CoatInk;
+            const float gap = Vec2(Distance(point, from + direction * along), std::min({toStart, toEnd, 0.f})).Length();
             float& depth = surface == Surface::Sand ? _cells[index].Sand : _cells[index].Coat;
-            depth = std::max(depth, CoatDepth(surface, std::max(pastEnd, 0.f)) - gap);
+            depth = std::max(depth, CoatDepth(surface, toStart, toEnd) - gap);
         });
     }
 }

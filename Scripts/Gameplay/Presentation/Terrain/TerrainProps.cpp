@@ -43,7 +43,7 @@ public:
             // On the side from which the player comes.
             const int towardsAcid = (_hole.Tee.Position.X < spot.Point.X + _piece.Position.X) ? -1 : 1;
             if (!Turns() && At(i, 4 * towardsAcid).Edge == Surface::Acid &&
-                At(i, 3 * towardsAcid).Edge != Surface::Acid && IsFree(i)) {
+                At(i, 3 * towardsAcid).Edge != Surface::Acid && IsFree(i, 0.6f)) {
                 Add("Art/World/Nodes/AcidSign.svg", spot.Point + BackOfTopFace, 30, -1);
                 _signs.push_back(spot.Point);
             }
@@ -59,14 +59,43 @@ public:
         }
     }
 
+    void AddHangers(const WorldTheme& theme) {
+        for (size_t i = 0; i < _spots.size() && !Turns(); i += 6 + Pick(22)) {
+            const Spot& spot = _spots[i];
+            if (!IsAll(i, 3, Surface::Plain) || spot.Normal.Y > -LevelEnough || !IsInTheOpen(spot))
+                continue;
+            SpriteRenderer& hanger = Add(theme.Picture("Hanging"), spot.Point + Vec2(0, 0.6f), float(26 + Pick(14)), 0);
+            hanger.SortingLayer = Renderer::Layer::BehindTerrain;
+            hanger.Pivot = {0.5f, 1};
+            hanger.FlipX = Pick(2) == 0;
+        }
+    }
+
+    /// Curios lie deep in the ground, where there is nothing else to look at.
+    void AddFinds() {
+        constexpr std::array Finds{"Fossil", "Bone", "Jug", "LostBall"};
+        constexpr float Room = 5;
+        int kind = Pick(Finds.size());
+        for (size_t i = Pick(60); i < _spots.size() && !_piece.Group; i += 60 + Pick(50)) {
+            const Vec2 point = _spots[i].Point - _spots[i].Normal * float(9 + Pick(10));
+            const auto isNear = [&](const Spot& spot) { return Distance(spot.Point, point) < Room; };
+            if (!Encloses(_piece.Outline, point) || std::ranges::any_of(_spots, isNear))
+                continue;
+            const char* name = Finds[kind++ % Finds.size()];
+            SpriteRenderer& find = Add(fmt::format("Art/World/Finds/{0}.svg", name), point, 24, -20);
+            find.Pivot = {0.5f, 0.5f};
+            find.Object().SetLocalRotation(float(Pick(80) - 40));
+        }
+    }
+
     void AddPlants(const WorldTheme& theme) {
-        for (size_t i = 0; i < _spots.size() && !Turns() && !theme.Props.empty(); i += 4 + Pick(13)) {
+        for (size_t i = 0; i < _spots.size() && !Turns() && !theme.Props.empty(); i += 5 + Pick(12)) {
             if (!IsFree(i))
                 continue;
             const QString& name = theme.Props[Pick(int(theme.Props.size()))];
             // Ordered by kind, so that each kind is drawn in one go.
             const int order = -2 - int(theme.Props.indexOf(name));
-            Add(theme.Picture(name.toStdString()), _spots[i].Point + BackOfTopFace, float(25 + Pick(9)), order).FlipX =
+            Add(theme.Picture(name.toStdString()), _spots[i].Point + BackOfTopFace, float(21 + Pick(8)), order).FlipX =
                 Pick(2) == 0;
         }
     }
@@ -100,15 +129,15 @@ private:
     }
 
     /// Level, plain, and clear of everything that matters to the player.
-    bool IsFree(size_t index) const {
+    bool IsFree(size_t index, float levelEnough = LevelEnough) const {
         const Spot& spot = _spots[index];
         const Vec2 point = _piece.Position + spot.Point;
         const auto isClearOf = [&](const auto&... lists) {
             const auto isNear = [&](const NodePlacement& node) { return Distance(node.Position, point) < 6; };
             return (std::ranges::none_of(lists, isNear) && ...);
         };
-        return IsAll(index, 2, Surface::Plain) && At(index, -2).Normal.Y > LevelEnough &&
-               At(index, 2).Normal.Y > LevelEnough && Distance(_hole.Tee.Position, point) > 8 &&
+        return IsAll(index, 2, Surface::Plain) && At(index, -2).Normal.Y > levelEnough &&
+               At(index, 2).Normal.Y > levelEnough && Distance(_hole.Tee.Position, point) > 8 &&
                isClearOf(_hole.Cups, _hole.Saws, _hole.Lasers, _hole.Portals, _hole.Shields, _hole.Magnets) &&
                std::ranges::none_of(_signs, [&](Vec2 sign) { return Distance(sign, spot.Point) < 3; }) &&
                IsInTheOpen(spot);
@@ -141,6 +170,8 @@ void AddTerrainProps(SceneObject& graphics, const TerrainDefinition& piece, cons
     planter.AddAcid();
     planter.AddDrips();
     planter.AddPlants(theme);
+    planter.AddHangers(theme);
+    planter.AddFinds();
 }
 
 } // namespace pw

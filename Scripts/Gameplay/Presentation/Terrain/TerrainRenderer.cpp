@@ -22,15 +22,31 @@ std::shared_ptr<Texture> TextureOf(const TerrainMask& mask) {
     return Texture::FromPixels({mask.Width, mask.Height, mask.Pixels});
 }
 
+Outline WithPondBeds(Outline outline, std::span<const Rect> ponds) {
+    for (size_t edge = 0; edge < outline.size(); ++edge) {
+        const auto floods = [&](const Rect& pond) {
+            return pond.Contains(outline[edge].Point) && pond.Contains(EdgeEnd(outline, edge));
+        };
+        if (outline[edge].Edge == Surface::Plain && OutwardNormal(outline, edge).Y > 0.2f &&
+            std::ranges::any_of(ponds, floods))
+            outline[edge].Edge = Surface::Sand;
+    }
+    return outline;
+}
+
 } // namespace
 
 TerrainRenderer::TerrainRenderer(TerrainNode& node) : Renderer("World/Terrain"), _node(&node) {
     SortingLayer = Layer::Terrain;
 }
 
+Vec2 TerrainRenderer::Size() const {
+    return _node->TerrainSize();
+}
+
 void TerrainRenderer::OnStarted() {
     TerrainField field(Rect::Around({}, _node->TerrainSize()));
-    field.Add(_node->Definition().Outline);
+    field.Add(WithPondBeds(_node->Definition().Outline, Ponds));
     Look.SetTexture("_TerrainField", {Texture::FromPixels(field.Encode())});
     ConfigureMaterial();
     BuildMeshes(field);

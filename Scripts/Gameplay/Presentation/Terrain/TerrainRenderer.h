@@ -21,6 +21,7 @@ public:
 
     explicit TerrainRenderer(TerrainNode& node);
 
+    Vec2 Size() const;
     void ConfigureMaterial();
     void Draw(DrawList& list) override;
 
@@ -34,6 +35,8 @@ public:
     /// The first is drawn over the others.
     std::array<Glow, 3> Glows;
     bool NoDepthVariant = false;
+    /// Plain ground within these boxes, in the piece's space, is drawn as a sandy bed.
+    std::vector<Rect> Ponds;
 
 protected:
     void OnStarted() override;
