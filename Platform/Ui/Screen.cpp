@@ -14,6 +14,7 @@
 #include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QTimer>
+#include <private/qquickwindow_p.h>
 
 namespace pw {
 namespace {
@@ -117,7 +118,9 @@ void GameWindow::Fit() {
 }
 
 void GameWindow::Draw() {
-    if (std::exchange(_needsDrawing, false) && isExposed()) {
+    // Qt asks for a picture some milliseconds after an item changes, which is too late for the frame that changed it.
+    const bool hasChanges = QQuickWindowPrivate::get(this)->dirtyItemList != nullptr;
+    if ((std::exchange(_needsDrawing, false) || hasChanges) && isExposed()) {
         QEvent request(QEvent::UpdateRequest);
         QQuickWindow::event(&request);
     }

@@ -60,7 +60,8 @@ void Frame(benchmark::State& state) {
 }
 
 // The CPU time is that of all threads, which with software drawing includes the pixels.
-BENCHMARK(Frame)->Name("frame")->Iterations(1200)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Name("frame")->Iterations(1200)->MeasureProcessCPUTime()->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 
 } // namespace
 } // namespace pw

@@ -94,8 +94,8 @@ private:
         const float floor = _hole.Bounds.Min.Y;
         const auto isOpen = [&](float x) {
             return std::ranges::none_of(_hole.Terrain, [&](const TerrainDefinition& piece) {
-                       return !piece.Group && Encloses(piece.Outline, Vec2(x, floor + 1) - piece.Position);
-                   });
+                return !piece.Group && Encloses(piece.Outline, Vec2(x, floor + 1) - piece.Position);
+            });
         };
         std::vector<std::pair<float, float>> gaps;
         for (float x = _hole.Bounds.Min.X + 1; x < _hole.Bounds.Max.X; x += Step) {
