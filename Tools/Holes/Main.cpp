@@ -1,3 +1,4 @@
+#include "Tools/Holes/Import.h"
 #include "Tools/Holes/Sheet.h"
 
 #include <CLI/CLI.hpp>
@@ -5,6 +6,7 @@
 int main(int argc, char** argv) {
     CLI::App commandLine("Tools for making holes");
     commandLine.require_subcommand(1);
+    pw::holes::AddImportCommand(commandLine);
     pw::holes::AddSheetCommand(commandLine);
     try {
         commandLine.parse(argc, argv);
