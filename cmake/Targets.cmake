@@ -47,10 +47,8 @@ function(_pellowick_configure target)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS} ${precompiled_links})
     if(NOT ARG_PCH STREQUAL Std)
         set_target_properties(${target} PROPERTIES AUTOMOC ON)
-        # moc looks for new files only when a CMake file has changed, so the list of files is made one.
-        get_target_property(sources ${target} SOURCES)
-        file(CONFIGURE OUTPUT ${target}Sources.cmake CONTENT "# ${sources}\n")
-        include(${CMAKE_CURRENT_BINARY_DIR}/${target}Sources.cmake)
+        # moc does not notice added files by itself. Adding one reconfigures, so that is when it must look again.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
     if(ARG_HOT AND NOT CMAKE_BUILD_TYPE)
         target_compile_options(${target} PRIVATE -O2)

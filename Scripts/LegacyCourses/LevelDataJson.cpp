@@ -150,12 +150,8 @@ const JsonSchema<SnappedNodeJson>& SnappedNodeJson::Schema() {
 const JsonSchema<LevelDataJson>& LevelDataJson::Schema() {
     using R = LevelDataJson;
     static const JsonSchema<R> schema{
-        {"shot-dir", &R::ShotDirection},
-        {"gravity", &R::Gravity},
-        {"par", &R::Par},
-        {"space-hole", &R::SpaceHole},
-        {"nodes", &R::Nodes},
-        {"hole-num", &R::HoleNumber},
+        {"shot-dir", &R::ShotDirection}, {"gravity", &R::Gravity}, {"par", &R::Par},
+        {"space-hole", &R::SpaceHole},   {"nodes", &R::Nodes},     {"hole-num", &R::HoleNumber},
     };
     return schema;
 }

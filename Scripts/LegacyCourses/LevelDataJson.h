@@ -112,7 +112,9 @@ struct NodeJson {
     pw::Color WaterColor() const { return DataConversionUtils::Color32FromUint(WaterColorRaw); }
     /// In our units.
     Vec2 Position() const { return PositionRaw / Constants::PTM_RATIO; }
-    std::optional<Vec2> RelativePosition() const { return RelativePositionRaw ? std::optional(*RelativePositionRaw / Constants::PTM_RATIO) : std::nullopt; }
+    std::optional<Vec2> RelativePosition() const {
+        return RelativePositionRaw ? std::optional(*RelativePositionRaw / Constants::PTM_RATIO) : std::nullopt;
+    }
     static const JsonSchema<NodeJson>& Schema();
 };
 
@@ -138,7 +140,9 @@ struct SnappedNodeJson {
     std::int64_t RotationActionsRepeatMode = 0;
 
     Vec2 Position() const { return PositionRaw / Constants::PTM_RATIO; }
-    std::array<float, 3> RelativePositionWithDepth() const { return {RelativePosition.X, RelativePosition.Y, -static_cast<float>(ZOrder)}; }
+    std::array<float, 3> RelativePositionWithDepth() const {
+        return {RelativePosition.X, RelativePosition.Y, -static_cast<float>(ZOrder)};
+    }
     static const JsonSchema<SnappedNodeJson>& Schema();
 };
 

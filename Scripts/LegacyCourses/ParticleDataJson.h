@@ -63,9 +63,13 @@ struct ParticleDataJson {
     int BlendFuncDestination = 0;
 
     Color StartColor() const { return {StartColorRed, StartColorGreen, StartColorBlue, StartColorAlpha}; }
-    Color StartColorVariance() const { return {StartColorVarianceRed, StartColorVarianceGreen, StartColorVarianceBlue, StartColorVarianceAlpha}; }
+    Color StartColorVariance() const {
+        return {StartColorVarianceRed, StartColorVarianceGreen, StartColorVarianceBlue, StartColorVarianceAlpha};
+    }
     Color FinishColor() const { return {FinishColorRed, FinishColorGreen, FinishColorBlue, FinishColorAlpha}; }
-    Color FinishColorVariance() const { return {FinishColorVarianceRed, FinishColorVarianceGreen, FinishColorVarianceBlue, FinishColorVarianceAlpha}; }
+    Color FinishColorVariance() const {
+        return {FinishColorVarianceRed, FinishColorVarianceGreen, FinishColorVarianceBlue, FinishColorVarianceAlpha};
+    }
     static const JsonSchema<ParticleDataJson>& Schema();
 };
 

@@ -16,7 +16,8 @@ void PrintNodes(const std::vector<NodeJson>& nodes, int indent) {
         fmt::print("{:{}}{} at {}", "", indent, node.Type, node.Position());
         for (const std::vector<Vec2>& outline : node.VerticesProcessed)
             fmt::print(", outline of {} points", outline.size());
-        fmt::print("{}{}\n", node.PositionActions.empty() ? "" : ", moves", node.RotationActions.empty() ? "" : ", turns");
+        fmt::print("{}{}\n", node.PositionActions.empty() ? "" : ", moves",
+                   node.RotationActions.empty() ? "" : ", turns");
         PrintNodes(node.SnappedNodes, indent + 2);
     }
 }

@@ -31,7 +31,8 @@ TEST(LegacyCourses, ABadValueEndsTheReadAndIsNamed) {
         {R"("padding-top":12.5)", "Cannot parse '12.5' as type long"},
     };
     for (const auto& entry : cases)
-        EXPECT_THAT([&] { ReadNode(entry.first); }, testing::ThrowsMessage<JsonException>(testing::HasSubstr(entry.second)));
+        EXPECT_THAT([&] { ReadNode(entry.first); },
+                    testing::ThrowsMessage<JsonException>(testing::HasSubstr(entry.second)));
 }
 
 } // namespace
