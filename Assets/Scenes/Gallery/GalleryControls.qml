@@ -52,17 +52,18 @@ Scene {
                 icon: "Art/UI/Icons/Play.svg"
                 text: "Play"
                 fontSize: Theme.titleSize + 12
+                shines: true
 
-                Button { id: openPopup }
+                CustomButton { id: openPopup }
             }
-            ButtonFace { size: "500,128"; color: Theme.yellow; text: "Hatch an egg"; Button {} }
-            ButtonFace { size: "500,128"; color: Theme.purple; text: "A caption too long for its button"; Button {} }
-            ButtonFace { size: "500,128"; icon: "Art/UI/Icons/Lock.svg"; text: "Locked"; Button { interactable: false } }
+            ButtonFace { size: "500,128"; color: Theme.yellow; text: "Hatch an egg"; CustomButton {} }
+            ButtonFace { size: "500,128"; color: Theme.purple; text: "A caption too long for its button"; CustomButton {} }
+            ButtonFace { size: "500,128"; icon: "Art/UI/Icons/Lock.svg"; text: "Locked"; CustomButton { interactable: false } }
             RectItem {
                 RowLayout { spacing: 46 }
-                IconFace { icon: "Art/UI/Icons/Home.svg"; Button {} }
-                IconFace { icon: "Art/UI/Icons/Retry.svg"; color: Theme.orange; Button {} }
-                IconFace { icon: "Art/UI/Icons/Settings.svg"; color: Theme.red; Button {} }
+                IconFace { icon: "Art/UI/Icons/Home.svg"; CustomButton {} Badge { active: true; label.text: "3" } }
+                IconFace { icon: "Art/UI/Icons/Retry.svg"; color: Theme.orange; CustomButton {} }
+                IconFace { icon: "Art/UI/Icons/Settings.svg"; color: Theme.red; CustomButton {} }
             }
         }
     }
@@ -72,7 +73,7 @@ Scene {
 
         Canvas { sortingOrder: 100 }
         CanvasGroup {}
-        GalleryMenu { openButton: openPopup; closeButton: close; window: window }
+        GalleryMenu { openButton: openPopup; window: window }
 
         TapToClose {}
         Panel {
@@ -80,7 +81,7 @@ Scene {
             size: "980,620"
 
             Ribbon { text: "Well flapped!"; color: Theme.purple }
-            CloseFace { objectName: "Close"; Button { id: close } }
+            CloseButton {}
             Image { position: "0,70"; size: "260,260"; sprite: "Art/UI/StarGold.svg" }
             Label { position: "0,-110"; size: "700,90"; text: "3 flaps"; fontSize: Theme.titleSize; color: Theme.yellow }
             DarkLabel { position: "0,-200"; size: "760,60"; text: "Tap beside the panel or press Escape." }

@@ -17,6 +17,6 @@ Box {
         color: Theme.green
         icon: "Art/UI/Icons/Next.svg"
 
-        Button {}
+        CustomButton {}
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Pellowick
 
-// The look of a button with a caption, an icon or both. Put the control inside it:
-//     ButtonFace { color: Theme.green; localized: "GENERAL_PLAY"; Button { id: playButton } }
+// The look, movement and sound of a button with a caption, an icon or both. Put the control inside it:
+//     ButtonFace { color: Theme.green; localized: "GENERAL_PLAY"; CustomButton { id: playButton } }
 RectItem {
     id: button
 
@@ -12,6 +12,12 @@ RectItem {
     property alias localized: caption.localized
     property alias fontSize: caption.fontSize
     property alias icon: picture.sprite
+    property alias sound: feedback.clickedSfx
+    // A glint passes over it now and then: for the one button that the player should press.
+    property bool shines: false
+    // What else is drawn on the face and moves with it.
+    property alias extras: extras.content
+    readonly property alias feedback: feedback
     readonly property alias label: caption
     readonly property alias image: picture
     readonly property alias background: face
@@ -23,6 +29,7 @@ RectItem {
     size: Qt.point(400, Theme.thumb)
 
     ControlWatcher { id: control }
+    CustomButtonFeedback { id: feedback; targetTransform: face; halftoneShine: button.shines ? shine : null }
 
     Box {
         id: face
@@ -46,6 +53,14 @@ RectItem {
             raycastTarget: false
         }
 
+        Mask {
+            active: button.shines && control.interactable
+            margins: [Theme.outline, Theme.outline, Theme.outline, Theme.outline + face.lip]
+            radius: face.radius - Theme.outline
+
+            Image { id: shine; sprite: "Art/UI/Shine.svg"; mode: Image.Stretch }
+        }
+
         RectItem {
             margins: [button.hasCaption ? 28 : 0, 6, button.hasCaption ? 28 : 0, face.lip + 6]
 
@@ -64,5 +79,7 @@ RectItem {
                 fontSize: Theme.headingSize
             }
         }
+
+        RectItem { id: extras }
     }
 }

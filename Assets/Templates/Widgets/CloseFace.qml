@@ -8,4 +8,5 @@ ButtonFace {
     radius: 999
     color: Theme.red
     icon: "Art/UI/Icons/Close.svg"
+    sound: "Ui/Back"
 }

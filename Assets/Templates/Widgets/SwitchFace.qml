@@ -5,6 +5,8 @@ RectItem {
     id: face
 
     property bool isOn: false
+    // False if the control slides the knob itself.
+    property bool placesKnob: true
     readonly property alias knob: knob
 
     size: Qt.point(170, Theme.thumb)
@@ -18,6 +20,6 @@ RectItem {
     }
     Knob {
         id: knob
-        position: Qt.point(face.isOn ? 30 : -30, 0)
+        position: Qt.point(!face.placesKnob ? 0 : face.isOn ? 30 : -30, 0)
     }
 }

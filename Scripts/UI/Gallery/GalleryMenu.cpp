@@ -12,7 +12,6 @@ void GalleryMenu::OnCreated() {
     if (IsLandingMenu())
         return;
     _openButton->OnClick.Subscribe(this, [this] { Push(); });
-    _closeButton->OnClick.Subscribe(this, &GalleryMenu::Pop);
 }
 
 Task<> GalleryMenu::EnterTransition() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/Selectable.h"
+#include "Scripts/UI/Buttons/CustomButton.h"
 #include "Scripts/UI/Menus/MenuPanel.h"
 
 namespace pw {
@@ -8,8 +8,7 @@ namespace pw {
 /// A menu of the widget gallery: a popup over the dimmer if it has a button that opens it, and else a page.
 class GalleryMenu : public MenuPanel {
     Q_OBJECT
-    Q_PROPERTY(pw::Button* openButton MEMBER _openButton)
-    Q_PROPERTY(pw::Button* closeButton MEMBER _closeButton)
+    Q_PROPERTY(pw::CustomButton* openButton MEMBER _openButton)
     Q_PROPERTY(pw::RectItem* window MEMBER _window)
 
 public:
@@ -21,8 +20,7 @@ protected:
     Task<> ExitTransition() override;
 
 private:
-    Ref<Button> _openButton;
-    Ref<Button> _closeButton;
+    Ref<CustomButton> _openButton;
     Ref<RectItem> _window;
 };
 

@@ -1,9 +1,9 @@
 #include "Scripts/UI/Gallery/GalleryState.h"
 
 #include "Platform/Scene/Scenes.h"
-#include "Platform/Ui/Selectable.h"
 #include "Scripts/Framework/StateMachine/FSM_Machine.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
+#include "Scripts/UI/Buttons/CustomButton.h"
 
 namespace pw {
 
@@ -17,7 +17,7 @@ void GalleryState::OnEnterState() {
 Task<> GalleryState::ShowPage() {
     co_await TransitionManager::Instance()->FullTransitionToSceneAsync(_sceneName);
     const Ref<SceneObject> nextPage = Scenes::Active().FindDescendant("NextPage");
-    nextPage->Require<Button>().OnClick.Subscribe(this, [this] { Machine().ChangeState(_nextState); });
+    nextPage->Require<CustomButton>().OnClick.Subscribe(this, [this] { Machine().ChangeState(_nextState); });
 }
 
 } // namespace pw
