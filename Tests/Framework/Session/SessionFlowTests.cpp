@@ -38,8 +38,12 @@ struct ScriptedServices : IOnlineServices {
         co_return JoinRelayData();
     }
 
-    std::shared_ptr<Transport> CreateRelayTransport(const HostRelayData&) override { return std::make_shared<UdpTransport>("relay host", 0); }
-    std::shared_ptr<Transport> CreateRelayTransport(const JoinRelayData&) override { return std::make_shared<UdpTransport>("relay guest", 0); }
+    std::shared_ptr<Transport> CreateRelayTransport(const HostRelayData&) override {
+        return std::make_shared<UdpTransport>("relay host", 0);
+    }
+    std::shared_ptr<Transport> CreateRelayTransport(const JoinRelayData&) override {
+        return std::make_shared<UdpTransport>("relay guest", 0);
+    }
 
     Task<std::optional<MatchAssignment>> GetTicketAsync(std::string) override {
         if (TicketAnswers.empty())
@@ -78,7 +82,8 @@ protected:
         TakeLog("Environment ConfigData not set!");
         Session.NetworkSearchEvent.Subscribe(this, [this] { Events.push_back("search"); });
         SessionManager::MatchDetailsUpdatedEvent.Subscribe(this, [this] { Events.push_back("details"); });
-        Session.ConnectReadyEvent.Subscribe(this, [this](bool isReady) { Events.push_back(isReady ? "ready" : "failed"); });
+        Session.ConnectReadyEvent.Subscribe(this,
+                                            [this](bool isReady) { Events.push_back(isReady ? "ready" : "failed"); });
     }
 
     std::vector<std::string> TakeEvents() { return std::exchange(Events, {}); }
@@ -112,7 +117,8 @@ TEST_F(SessionFlow, RefusedAuthenticationsReportWhyAndLeaveTheStoredAccountAlone
     const Json stored{{"stars", 12}};
     Session.SetAccountPayload(stored);
     std::vector<int> codes;
-    Session.SessionStatusChangedEvent.Subscribe(this, [&](const SessionStatus&, const SessionStatus& now) { codes.push_back(now.ErrorCode); });
+    Session.SessionStatusChangedEvent.Subscribe(
+        this, [&](const SessionStatus&, const SessionStatus& now) { codes.push_back(now.ErrorCode); });
 
     Services->IsReachable = false;
     EXPECT_EQ(Await(Session.AuthenticatePlayer())->ErrorCode, SessionErrorCodes::InternetNotReachable);
@@ -232,10 +238,11 @@ TEST_F(AppFlow, StartUpEndsEvenOnARefusalAndTheMenusFollowASearch) {
     session->ConnectLAN(NetworkConnectType::Host, "127.0.0.1", 0, Json::object());
     StepSeconds(0.5);
     EXPECT_EQ(TakeLog("Failed to set up GameTypeManager"), 1);
-    EXPECT_THAT(takeEntered(), ElementsAre("Searching_State", "Connect_State", "Game_State", "Home_State", "Menus_State"));
+    EXPECT_THAT(takeEntered(),
+                ElementsAre("Searching_State", "Connect_State", "Game_State", "Home_State", "Menus_State"));
     EXPECT_FALSE(NetworkManager::Singleton()->IsListening());
     EXPECT_EQ(session->SessionConnectionType, NetworkConnectType::None);
 }
 
-}
-}
+} // namespace
+} // namespace pw

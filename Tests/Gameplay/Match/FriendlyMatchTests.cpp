@@ -2,7 +2,9 @@
 #include "Scripts/Framework/Session/SessionManager.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkPlayer.h"
 #include "Scripts/Gameplay/Simulation/Match/FriendlyMatchManager.h"
+#include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
 #include "Scripts/Gameplay/Simulation/Nodes/GoalCupNode.h"
+#include "Scripts/Gameplay/Simulation/States/SkimmoClientStates.h"
 #include "Scripts/Infrastructure/Serialization/SkimmoSerialization.h"
 #include "Tests/Gameplay/Match/GameTest.h"
 #include "Tests/Support/UdpProxy.h"
@@ -135,6 +137,45 @@ TEST_F(FriendlyMatch, AMatchDrawsEachHoleOfAnUnlockedCourseOnceAndEndsBackInTheL
         EXPECT_EQ(Details().CourseID, "random");
         EXPECT_EQ(MyBird()->GameStateBitmask(), GameState::ACTIVE | GameState::ON_TEE);
     }
+}
+
+class RecordingHeader : public TarvoUIPanel, public IMultiplayerHeader {
+public:
+    std::vector<std::string> Texts;
+
+    void SetFullScaleSeconds(float) override {}
+    void ShowTimeLimitText() override { Texts.push_back("time"); }
+    void ShowWinnerText(const std::string&) override { Texts.push_back("winner"); }
+};
+
+TEST_F(FriendlyMatch, TheHeaderWarnsOfTheLastTenSecondsUnlessARaceHasAWinner) {
+    ASSERT_NO_FATAL_FAILURE(HostLobby());
+    const ObjectId rival = AddBird().NetworkObjectId();
+    AddBird();
+    StartMatch();
+    auto& header = WorldObject::Create("Header").AddComponent<RecordingHeader>();
+    Scenes::Find<SkimmoClientPlay_State>()->setProperty("multiplayerHeaderPanel",
+                                                        QVariant::fromValue<TarvoUIPanel*>(&header));
+    const auto announceWinners = [](SkimmoGameType gameType, std::vector<ObjectId> winners) {
+        SkimmoMatchResult results = Rules()->CurrentMatchResults();
+        results.GameType = gameType;
+        results.GetLatestRoundResult()->RoundWinners = std::move(winners);
+        Rules()->SetMatchResults(results);
+    };
+
+    ASSERT_TRUE(Reaches(Play));
+    announceWinners(SkimmoGameType::LowestFlaps, {rival});
+    ASSERT_TRUE(StepUntil([&] { return header.IsShowing; }, 45));
+    EXPECT_NEAR(Rules()->RoundTimeRemaining(), 10, 0.1);
+    ASSERT_TRUE(Reaches(RoundEnd));
+    EXPECT_FALSE(header.IsShowing);
+
+    ASSERT_TRUE(Reaches(Play));
+    announceWinners(SkimmoGameType::Race, {rival, MyBird()->NetworkObjectId()});
+    StepSeconds(40);
+    EXPECT_FALSE(header.IsShowing) << "Only one bird is still out.";
+    announceWinners(SkimmoGameType::Race, {rival});
+    EXPECT_THAT(header.Texts, ElementsAre("time", "winner"));
 }
 
 /// A process holds one game, so each guest is the same test, run again in a process of its own.

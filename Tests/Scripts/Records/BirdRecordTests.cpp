@@ -52,7 +52,11 @@ TEST_F(BirdRecord, FindsItsPartsInTheCatalogue) {
         "trail": {"set_id": "owl", "trail_asset_guid": "Trails/Stars"}})"));
     BirdPartCatalog::ProcessCatalog(sets);
 
-    const Bird owl{.BodySetId = "owl", .WingsSetId = "owl", .PaletteSetId = "unknown", .TrailSetId = "owl", .CupSoundSetId = "owl"};
+    const Bird owl{.BodySetId = "owl",
+                   .WingsSetId = "owl",
+                   .PaletteSetId = "unknown",
+                   .TrailSetId = "owl",
+                   .CupSoundSetId = "owl"};
     EXPECT_EQ(Bird::DefaultBird.XpValue(), 50);
     EXPECT_EQ(owl.XpValue(), 100 + 30 + 10);
     EXPECT_EQ(owl.GetBody()->Palette()->PartId(), "canary-a/palette");
@@ -74,5 +78,5 @@ TEST_F(BirdRecord, APartIsNewFromWhenItIsCollectedUntilAMenuHasShownIt) {
     EXPECT_FALSE(part.IsNewlyCollected());
 }
 
-}
-}
+} // namespace
+} // namespace pw

@@ -96,7 +96,8 @@ TEST_F(Courses, ABrokenFileIsRefusedWithItsNameAndItsFault) {
     for (const auto& [file, content, fault] : cases) {
         WriteCatalog();
         WriteAsset("Courses/" + file, content);
-        EXPECT_THAT([] { rules::LoadCourseCatalog(Assets::FolderPath("Courses")); }, ThrowsMessage<rules::CourseCatalogError>(HasSubstr(fault)));
+        EXPECT_THAT([] { rules::LoadCourseCatalog(Assets::FolderPath("Courses")); },
+                    ThrowsMessage<rules::CourseCatalogError>(HasSubstr(fault)));
     }
 
     EXPECT_THROW(Await(LevelDatabase::Initialize()), rules::CourseCatalogError);
@@ -125,8 +126,8 @@ TEST_F(Courses, MatchDetailsNameACourseByItsAssetKey) {
 TEST(StarRank, AScoreEqualToAParEarnsItsRank) {
     using enum SkimmoStarRankType;
     const Hole hole{{.LowestFlapsModePars = {3, 5, 7, 9}}};
-    const std::pair<int, SkimmoStarRankType> cases[] = {{0, Super},  {3, Super},  {4, Gold},   {5, Gold}, {6, Silver},
-                                                        {7, Silver}, {9, Bronze}, {10, None}};
+    const std::pair<int, SkimmoStarRankType> cases[] = {{0, Super},  {3, Super},  {4, Gold},   {5, Gold},
+                                                        {6, Silver}, {7, Silver}, {9, Bronze}, {10, None}};
     for (const auto& [flaps, rank] : cases) {
         EXPECT_EQ(hole.CalculateStarRank(flaps, SkimmoGameType::LowestFlaps, true), rank) << flaps;
         EXPECT_EQ(hole.CalculateStarRank(flaps, SkimmoGameType::LowestFlaps, false), std::min(rank, Gold)) << flaps;
@@ -134,5 +135,5 @@ TEST(StarRank, AScoreEqualToAParEarnsItsRank) {
     EXPECT_THROW(hole.CalculateStarRank(1, SkimmoGameType::Race, true), ArgumentOutOfRangeException);
 }
 
-}
-}
+} // namespace
+} // namespace pw

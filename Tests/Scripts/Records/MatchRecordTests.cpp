@@ -17,7 +17,8 @@ TEST(MatchDetails, TravelWithoutTheirDefaultsAndComeBackTheSame) {
               R"("round_duration":45.0,"lobby_duration":1.5})");
 
     const Hole hole{{.Index = 4, .CourseID = "First"}};
-    for (const SkimmoMatchDetails& details : {SkimmoMatchDetails(), SkimmoMatchDetails::CreateSandboxDetails(),
+    for (const SkimmoMatchDetails& details :
+         {SkimmoMatchDetails(), SkimmoMatchDetails::CreateSandboxDetails(),
           SkimmoMatchDetails::CreateSinglePlayerMatchDetails(hole, SkimmoGameType::LowestFlaps)}) {
         EXPECT_EQ(DeserializeJSON<SkimmoMatchDetails>(SerializeEfficientJSON(details)), details);
         EXPECT_EQ(DeserializeJSON<SkimmoMatchDetails>(SerializeAllJSON(details)), details);
@@ -39,7 +40,8 @@ TEST(MatchResult, KeepsItsRoundsInOrderAndRanksBirdsDensely) {
     auto received = DeserializeJSON<SkimmoMatchResult>(SerializeAllJSON(sent));
     EXPECT_EQ(SerializeAllJSON(received), SerializeAllJSON(sent));
     EXPECT_EQ(received.GetPreviousRoundResult()->Round, 9);
-    EXPECT_THAT(received.GetLatestRoundResult()->GetRanksForPlayers(), testing::ElementsAre(Pair(4, 0), Pair(5, 1), Pair(7, 2), Pair(12, 0)));
+    EXPECT_THAT(received.GetLatestRoundResult()->GetRanksForPlayers(),
+                testing::ElementsAre(Pair(4, 0), Pair(5, 1), Pair(7, 2), Pair(12, 0)));
 
     received.RoundResults[12].Round = 12;
     EXPECT_THROW(received.GetPreviousRoundResult(), MissingReferenceException);
@@ -58,16 +60,19 @@ TEST(ScoreDetails, TheBetterResultIsTheGreaterAndAnyBeatsNone) {
 }
 
 TEST(ScoreDetails, AreStoredAsThreeKeysAndNeverSeenAboveTheirRank) {
-    EXPECT_EQ(DumpJson(ToJson(LowestFlapsScoreDetails())), R"({"flap_count":null,"star_rank":0,"last_seen_star_rank":0})");
-    const auto read = FromJson<LowestFlapsScoreDetails>(ParseJson(R"({"flap_count": 7, "star_rank": 2, "last_seen_star_rank": 3})"));
+    EXPECT_EQ(DumpJson(ToJson(LowestFlapsScoreDetails())),
+              R"({"flap_count":null,"star_rank":0,"last_seen_star_rank":0})");
+    const auto read =
+        FromJson<LowestFlapsScoreDetails>(ParseJson(R"({"flap_count": 7, "star_rank": 2, "last_seen_star_rank": 3})"));
     EXPECT_EQ(DumpJson(ToJson(read)), R"({"flap_count":7,"star_rank":2,"last_seen_star_rank":2})");
 
     const Hole hole{{.LowestFlapsModePars = {3, 5, 7, 9}}};
     const BirdRoundResult result{.FlapCount = 7};
     EXPECT_TRUE(*ScoreDetailsFactory::CreateScoreDetails(SkimmoGameType::LowestFlaps, result, hole, true) == read);
     for (const SkimmoGameType unranked : {SkimmoGameType::Race, SkimmoGameType{2}})
-        EXPECT_THROW(ScoreDetailsFactory::CreateScoreDetails(unranked, result, hole, true), ArgumentOutOfRangeException);
+        EXPECT_THROW(ScoreDetailsFactory::CreateScoreDetails(unranked, result, hole, true),
+                     ArgumentOutOfRangeException);
 }
 
-}
-}
+} // namespace
+} // namespace pw

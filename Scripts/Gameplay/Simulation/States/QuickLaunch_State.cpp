@@ -8,6 +8,8 @@
 #include "Scripts/Infrastructure/Serialization/SkimmoSerialization.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 
+#include <QCoreApplication>
+
 namespace pw {
 
 PW_QML_TYPE(QuickLaunch_State)
@@ -48,6 +50,8 @@ void QuickLaunch_State::OnEnterState() {
     } catch (const std::exception& error) {
         Log::Error("{0}", error.what());
         Application::Quit();
+        // Quitting alone would tell the shell that all went well.
+        QCoreApplication::exit(EXIT_FAILURE);
     }
 }
 
