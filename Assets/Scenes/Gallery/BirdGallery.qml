@@ -16,8 +16,8 @@ Scene {
         radius: 24
 
         BirdPortrait {
-            size: "196,196"
-            position: "4,-14"
+            size: "186,186"
+            position: "7,-16"
             texture.strokeWidth: 25
             skin.bodySkin: tile.body
             skin.wingSkin: "wing-" + tile.wings
@@ -56,9 +56,9 @@ Scene {
             Tile { body: "clockwork"; firstTint: 72; ground: Theme.purple }
             Tile { body: "paper-crane"; firstTint: 76; ground: Theme.purple }
             Tile { body: "sundae"; firstTint: 80; ground: Theme.purple }
-            Tile { body: "ember"; firstTint: 84; ground: Theme.yellow }
-            Tile { body: "thunderhead"; firstTint: 88; ground: Theme.yellow }
-            Tile { body: "stargazer"; firstTint: 92; ground: Theme.yellow }
+            Tile { body: "ember"; firstTint: 84; color: Theme.ink }
+            Tile { body: "thunderhead"; firstTint: 88; color: Theme.ink }
+            Tile { body: "stargazer"; firstTint: 92; color: Theme.ink }
 
             Tile { body: "canary-a"; wings: "ember"; firstTint: 92 }
             Tile { body: "toucan"; wings: "bumble"; firstTint: 36 }

@@ -22,6 +22,6 @@ void main() {
         near = max(near, texture(_MainTex, vUv + vec2(cos(angle), sin(angle)) * _OutlineWidth.xy).a);
     }
     // A glow is too faint to be outlined.
-    float outline = smoothstep(0.45, 1.0, near) * _OutlineColor.a;
+    float outline = clamp((near - 0.4) / 0.6, 0.0, 1.0) * _OutlineColor.a;
     fragColor = (color + vec4(_OutlineColor.rgb, 1.0) * outline * (1.0 - color.a)) * vColor;
 }

@@ -12,9 +12,9 @@ layout(std140, binding = 0) uniform Properties {
 };
 layout(binding = 1) uniform sampler2D _MainTex;
 
-// Squaring deepens a colour towards its own hue, where plain darkening would turn yellow to mud.
+// A power deepens a colour towards its own hue, where plain darkening would turn yellow to mud.
 vec3 Ramp(float grey, vec3 tint) {
-    vec3 shade = mix(tint, tint * tint, 0.45) * vec3(0.87, 0.83, 0.92);
+    vec3 shade = mix(tint, tint * tint * tint, 0.4) * vec3(0.91, 0.86, 0.92);
     vec3 color = mix(_Ink.rgb, shade, clamp(grey / 0.6, 0.0, 1.0));
     color = mix(color, tint, clamp((grey - 0.6) / 0.2, 0.0, 1.0));
     return mix(color, vec3(1.0), clamp((grey - 0.8) / 0.2, 0.0, 1.0));

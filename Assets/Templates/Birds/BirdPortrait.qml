@@ -5,6 +5,8 @@ RenderItem {
     property alias view: view
     property alias texture: texture
     property alias skin: skin
+    property alias animation: view.animation
+    property alias frozen: view.frozen
 
     size: "400,400"
     pivot: "0.5,0.5"

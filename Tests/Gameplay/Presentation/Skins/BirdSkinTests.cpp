@@ -1,0 +1,214 @@
+#include "Platform/Assets/Assets.h"
+#include "Platform/Render/Cameras/Camera.h"
+#include "Platform/Scene/Template.h"
+#include "Platform/Scene/WorldObject.h"
+#include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
+#include "Scripts/Gameplay/Presentation/Bird/BirdTints.h"
+#include "Scripts/Gameplay/Presentation/Bird/SkimmoSkeletonSkin.h"
+#include "Scripts/Gameplay/Presentation/Bird/SkimmoSkeletonTexture.h"
+#include "Scripts/Gameplay/Presentation/Bird/VisualBird.h"
+#include "Tests/Platform/Render/PictureTest.h"
+
+namespace pw {
+namespace {
+
+class Puppet final : public VisualBird {
+public:
+    using VisualBird::SetVisualFacingDirection;
+    using VisualBird::SetVisualFlightState;
+
+    void SetupClientBird(SkimmoNetworkBird&) override {}
+    bool IsVisible() const override { return true; }
+};
+
+class BirdSkin : public EngineTest {
+protected:
+    BirdSkin() {
+        Await(BirdPartCatalog::LoadBasePartsCatalogAsync());
+        _bird.SetVisualFacingDirection(ControlDirection::RIGHT);
+        _skin.SetupSkin(_bird, ControlDirection::RIGHT, Bird::DefaultBird);
+    }
+
+    std::string_view Clip() const { return _skin.View().Animator().CurrentClip(0); }
+    float Opacity() const { return _skin.SkeletonTexture().Opacity(); }
+
+    void Fly(Vec2 eachFrame, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            _bird.Object().SetLocalPosition(_bird.Object().LocalPosition() + eachFrame);
+            Step();
+        }
+    }
+
+    Puppet& _bird = WorldObject::Create("Bird").AddComponent<Puppet>();
+    SceneObject& _container = WorldObject::Create("Container", &_bird.Object());
+    SkimmoSkeletonSkin& _skin = Instantiate("Birds/BirdSkin", &_container).Require<SkimmoSkeletonSkin>();
+};
+
+TEST_F(BirdSkin, EveryShippedSetHasPicturesOfItsOwnThatTakeItsPalette) {
+    const Skeleton& figure = _skin.View().Figure();
+    std::set<std::string> pictures;
+    ASSERT_GE(BirdPartCatalog::GlobalPartSets().size(), 24u);
+    for (const auto& [id, set] : BirdPartCatalog::GlobalPartSets()) {
+        SCOPED_TRACE(id);
+        _skin.SetBirdCosmetics(set.Body.get(), nullptr, set.Palette.get());
+        const size_t bodySlots = figure.Slots().size();
+        _skin.SetBirdCosmetics(nullptr, set.Wings.get(), set.Palette.get());
+        const size_t wingSlots = figure.Slots().size();
+        _skin.SetBirdCosmetics(set.Body.get(), set.Wings.get(), set.Palette.get());
+        ASSERT_TRUE(bodySlots > 0 && wingSlots > 0);
+        EXPECT_EQ(figure.Slots().size(), bodySlots + wingSlots);
+        for (const auto& slot : figure.Slots())
+            EXPECT_EQ(slot.Tint.has_value(), slot.Name.find("tint") != std::string::npos) << slot.Name;
+        for (const std::string& skin : {set.Body->BodySkinName, set.Wings->WingSkinName})
+            EXPECT_TRUE(pictures.insert(figure.Data().FindSkin(skin)->Pictures.front()).second);
+    }
+}
+
+TEST_F(BirdSkin, ASlotWrapsRoundThePaletteAndANameWithoutAValidNumberIsUntinted) {
+    const std::vector<int> palette{8, 9, 10, 11};
+    EXPECT_EQ(BirdTints::OfSlot(palette, "wing-tint2"), Color(*BirdTints::Find(9)));
+    EXPECT_EQ(BirdTints::OfSlot(palette, "wing-tint5"), Color(*BirdTints::Find(8)));
+    EXPECT_EQ(BirdTints::OfSlot({}, "wing-tint3"), Color(*BirdTints::Find(BirdPartPalette::DefaultTints[2])));
+    for (const char* name : {"wing-2", "wing-tint", "wing-tint0", ""})
+        EXPECT_FALSE(BirdTints::OfSlot(palette, name)) << name;
+    EXPECT_FALSE(BirdTints::OfSlot(std::vector{-1}, "tint1"));
+}
+
+TEST_F(BirdSkin, AnUnknownSkinIsLoggedAndTheOtherPartIsStillWorn) {
+    _skin.SetSkinPropertiesFromJson(ParseJson(R"({"body_skin": "dodo", "wing_skin": 7, "tints": ["x", 1.5, 20]})"));
+    _skin.SetupSkimmoSkins();
+    EXPECT_EQ(TakeLog("'dodo'"), 1);
+    ASSERT_FALSE(_skin.View().Figure().Slots().empty());
+    for (const auto& slot : _skin.View().Figure().Slots()) {
+        EXPECT_TRUE(slot.Name.starts_with("wing"));
+        EXPECT_EQ(slot.Tint, BirdTints::Find(20));
+    }
+}
+
+TEST_F(BirdSkin, AFlapPlaysOutBeforeTheGlideAndOtherStatesShowAtOnce) {
+    _bird.SetVisualFlightState(FlightState::FLAPPING);
+    _bird.SetVisualFlightState(FlightState::GLIDING);
+    Step();
+    EXPECT_EQ(Clip(), "flap");
+    StepSeconds(0.5);
+    EXPECT_EQ(Clip(), "glide");
+
+    for (const auto& [state, clip] : {std::pair{FlightState::BRAKING, "glide-back"},
+                                      {FlightState::NOMINAL, "flap-default"},
+                                      {FlightState::DIVING, "divebomb"},
+                                      {FlightState::DROPPING, "flap-default"}}) {
+        _bird.SetVisualFlightState(state);
+        EXPECT_EQ(Clip(), clip);
+    }
+    _skin.PoseForUI(false);
+    EXPECT_EQ(Clip(), "floppy_birdie");
+    _skin.PoseForMatchSummary(true);
+    EXPECT_EQ(Clip(), "idle_birdie");
+}
+
+TEST_F(BirdSkin, ADivingBirdTurnsItsBeakAlongItsPathAndRightsItselfAfterwards) {
+    for (const Vec2 path : {Vec2(1, -1), Vec2(-1, -2), Vec2(0, -1)}) {
+        _bird.SetVisualFacingDirection(path.X > 0 ? ControlDirection::RIGHT : ControlDirection::LEFT);
+        _bird.SetVisualFlightState(FlightState::DIVING);
+        Fly(path, 2);
+        EXPECT_NEAR(std::abs(_container.LocalRotation()), 20, 0.01f);
+        Fly(path, 10);
+        Fly({}, 3);
+        EXPECT_LT(Distance(_skin.Object().LocalToWorld().XAxis.Normalized(), path.Normalized()), 0.01f);
+
+        _bird.SetVisualFlightState(FlightState::DROPPING);
+        Fly(path, 10);
+        EXPECT_NEAR(_container.LocalRotation(), 0, 0.01f);
+    }
+}
+
+TEST_F(BirdSkin, ItSleepsInWaterVanishesOtherwiseAndFlashesUpToItsOpacity) {
+    _bird.VisualBirdWasKilledEvent.Raise(DeathCause::WATER);
+    EXPECT_EQ(Clip(), "sleeping");
+    EXPECT_EQ(Opacity(), 0.5f);
+    _bird.VisualBirdStateChangedEvent.Raise(GameState::DEAD, GameState::ACTIVE, true, true);
+    EXPECT_EQ(Clip(), "flap-default");
+    _bird.VisualBirdWasKilledEvent.Raise(DeathCause::LASER);
+    _skin.StopFlashing();
+    EXPECT_EQ(Opacity(), 0);
+
+    _skin.MaxOpacity = 0.65f;
+    _skin.StartFlashing();
+    _skin.StartFlashing();
+    StepSeconds(1);
+    std::set<float> seen;
+    for (int frame = 0; frame < 24; ++frame, Step())
+        seen.insert(Opacity());
+    EXPECT_NEAR(*seen.begin(), 0, 0.02f);
+    EXPECT_NEAR(*seen.rbegin(), 0.65f, 0.02f);
+    _skin.StopFlashing();
+    Step(3);
+    EXPECT_EQ(Opacity(), 0.65f);
+}
+
+class BirdPicture : public PictureTest {
+protected:
+    /// Of the starter bird, in the skeleton's units: its forehead, and where its wing lies over its body.
+    static constexpr Vec2 Forehead{0, 27};
+    static constexpr Vec2 Shoulder{-18, -7};
+
+    static Color Plumage() { return *BirdTints::Find(0); }
+};
+
+TEST_F(BirdPicture, InTheWorldItFadesAsOneImage) {
+    WriteAsset("Templates/World.qml", R"(WorldObject {
+        Camera { orthographicSize: 100 }
+        SpriteRenderer { size: Qt.point(999, 999); color: "black"; sortingLayer: Renderer.Sky }
+        SkeletonRenderer { skeleton: "Art/Birds/Bird.skeleton"; frozen: true }
+        SkimmoSkeletonTexture {}
+        SkimmoSkeletonSkin { bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
+    })");
+    auto& texture = Instantiate("World").Require<SkimmoSkeletonTexture>();
+    for (const auto& [opacity, largestSide] : {std::pair{1.f, 1024}, {0.5f, 1024}, {0.5f, 100}, {0.f, 1024}}) {
+        texture.SetOpacity(opacity);
+        texture.MaxRenderTextureSize = largestSide;
+        Shoot();
+        EXPECT_TRUE(Shows(Camera::Main()->WorldToScreenPoint(Forehead), Plumage() * opacity));
+        EXPECT_TRUE(Shows(Camera::Main()->WorldToScreenPoint(Shoulder), Plumage() * opacity));
+    }
+    EXPECT_EQ(texture.UsedRenderTextureSize().width(), 100);
+
+    texture.SetEnabled(false);
+    Shoot();
+    EXPECT_TRUE(Shows(Camera::Main()->WorldToScreenPoint(Forehead), Plumage()));
+    EXPECT_EQ(texture.AllocatedRenderTextureSize(), QSize(0, 0));
+}
+
+TEST_F(BirdPicture, OnTheScreenItIsOutlinedAndCutOffAndChangesEvenWhenFrozen) {
+    WriteAsset("Templates/Page.qml", R"(Box {
+        color: "black"
+        Canvas {}
+        RectItem { id: upperHalf; size: "1000,400"; position: "0,200" }
+        RenderItem {
+            zoom: 6
+            SkeletonRenderer { skeleton: "Art/Birds/Bird.skeleton"; frozen: true }
+            SkimmoSkeletonUITexture { strokeWidth: 60; customRenderRect: upperHalf }
+            SkimmoSkeletonSkin { bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
+        }
+    })");
+    auto& skin = *Instantiate("Page").GetComponentInChildren<SkimmoSkeletonSkin>();
+    const auto onScreen = [](Vec2 point) { return Screen::Size() / 2 + point * 6; };
+    Shoot();
+    Shoot();
+    EXPECT_TRUE(Shows(onScreen(Forehead), Plumage()));
+    EXPECT_TRUE(Shows(onScreen({33, 25}), Color::White()));
+    EXPECT_TRUE(Shows(onScreen(Shoulder), Color::Black()));
+
+    skin.SetSkinPropertiesFromJson(ParseJson(R"({"tints": [8]})"));
+    skin.SetupSkimmoSkins();
+    Shoot();
+    EXPECT_TRUE(Shows(onScreen(Forehead), *BirdTints::Find(8)));
+
+    skin.View().IsSilhouette = true;
+    skin.View().Tint = {1, 0, 0};
+    Shoot();
+    EXPECT_TRUE(Shows(onScreen(Forehead), {1, 0, 0}));
+}
+
+} // namespace
+} // namespace pw
