@@ -18,7 +18,6 @@ Scene {
         BirdPortrait {
             size: "186,186"
             position: "7,-16"
-            texture.strokeWidth: 25
             skin.bodySkin: tile.body
             skin.wingSkin: "wing-" + tile.wings
             skin.tints: [0, 1, 2, 3].map(offset => tile.firstTint + offset)

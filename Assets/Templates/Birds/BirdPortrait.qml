@@ -13,6 +13,6 @@ RenderItem {
     zoom: height / 140
 
     SkeletonRenderer { id: view; skeleton: "Art/Birds/Bird.skeleton"; animation: "floppy_birdie" }
-    SkimmoSkeletonUITexture { id: texture }
+    SkimmoSkeletonUITexture { id: texture; strokeWidth: 28 }
     SkimmoSkeletonSkin { id: skin; bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
 }

@@ -1,5 +1,6 @@
 #include "Scripts/Gameplay/Presentation/Bird/SkimmoSkeletonSkin.h"
 
+#include "Platform/Assets/Assets.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Gameplay/Presentation/Bird/BirdTints.h"
@@ -88,6 +89,14 @@ void SkimmoSkeletonSkin::SetSkinPropertiesFromJson(const Json& skinSettings) {
 }
 
 void SkimmoSkeletonSkin::SetupSkimmoSkins() {
+    if (!GetComponent<SkeletonRenderer>()) {
+        Log::Error("Cannot set up skin. Reference to skeleton could not be found.");
+        return;
+    }
+    if (!Assets::Exists(View().SkeletonKey)) {
+        Log::Error("Cannot set up skin. Reference to skeletonData could not be found.");
+        return;
+    }
     try {
         Skeleton& figure = View().Figure();
         Skin built{.Name = "BuiltSkin(" + Name() + ")"};

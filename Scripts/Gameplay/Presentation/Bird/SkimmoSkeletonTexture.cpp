@@ -11,6 +11,8 @@ PW_QML_TYPE(SkimmoSkeletonUITexture)
 namespace {
 
 constexpr float UnitsPerStrokeWidth = 0.1f;
+/// Finding the outline is the dearest step, and a plain shape bears being magnified.
+constexpr float OutlineResolution = 0.5f;
 
 Rect Overlap(const Rect& a, const Rect& b) {
     return {{std::max(a.Min.X, b.Min.X), std::max(a.Min.Y, b.Min.Y)},
@@ -60,10 +62,11 @@ void SkimmoSkeletonTextureBase::PrepareTextureMapping(const Rect& bounds, const 
     _textureArea = {_usedArea.Min, _usedArea.Min + allocated / (pixelsPerUnit * downScaleFactor)};
 }
 
-DrawList& SkimmoSkeletonTextureBase::BeginTexture(std::shared_ptr<RenderTexture>& texture) const {
+DrawList& SkimmoSkeletonTextureBase::BeginTexture(std::shared_ptr<RenderTexture>& texture, float resolution) const {
     if (!texture)
         texture = std::make_shared<RenderTexture>();
-    return texture->Begin(_textureArea, _allocatedSize.width(), _allocatedSize.height());
+    const QSize size = _allocatedSize * resolution;
+    return texture->Begin(_textureArea, size.width(), size.height());
 }
 
 void SkimmoSkeletonTextureBase::RenderToRenderTexture() {
@@ -79,10 +82,8 @@ const Mesh& SkimmoSkeletonTextureBase::QuadMesh(const Rect& shown) {
     return _quad;
 }
 
-void SkimmoSkeletonTextureBase::AssignAtQuad(DrawList& list, const std::shared_ptr<RenderTexture>& texture,
-                                             const Rect& shown) {
-    Material material;
-    material.SetMainTexture(texture);
+void SkimmoSkeletonTextureBase::AssignAtQuad(DrawList& list, Material material, const Rect& shown) {
+    material.SetMainTexture(_renderTexture);
     list.Add(material, QuadMesh(shown), _skeleton->LocalToStage(), Color);
 }
 
@@ -93,12 +94,12 @@ void SkimmoSkeletonTexture::Draw(DrawList& list) {
     }
     PrepareTextureMapping(_skeleton->Figure().PosedMesh().Bounds(), list);
     RenderToRenderTexture();
-    AssignAtQuad(list, _renderTexture, _usedArea);
+    AssignAtQuad(list, Material(), _usedArea);
 }
 
 void SkimmoSkeletonUITexture::OnDisabled() {
     SkimmoSkeletonTextureBase::OnDisabled();
-    _outlined.reset();
+    _outlineShape.reset();
     _drawn = {};
 }
 
@@ -107,7 +108,7 @@ void SkimmoSkeletonUITexture::Draw(DrawList& list) {
     const float stroke = std::max(StrokeWidth, 0.f) * UnitsPerStrokeWidth;
     PrepareTextureMapping(figure.PosedMesh().Bounds().Grown(stroke), list);
 
-    const Inputs inputs{figure.Revision(), _textureArea, _skeleton->Tint, _skeleton->IsSilhouette, stroke, StrokeColor};
+    const Inputs inputs{figure.Revision(), _textureArea, _skeleton->Tint, _skeleton->IsSilhouette, stroke};
     if (std::exchange(_drawn, inputs) != inputs) {
         RenderToRenderTexture();
         if (stroke > 0)
@@ -121,15 +122,19 @@ void SkimmoSkeletonUITexture::Draw(DrawList& list) {
         const Rect onStage = Rect{corner, corner}.Including(stage->ScreenToStage(onScreen.Max));
         shown = Overlap(shown, Transformed(onStage, _skeleton->LocalToStage().Inverse()));
     }
-    AssignAtQuad(list, stroke > 0 ? _outlined : _renderTexture, shown);
+    Material material(stroke > 0 ? "Render/Outlined" : "Render/Sprite");
+    if (stroke > 0) {
+        material.SetTexture("_Shape", {_outlineShape});
+        material.SetColor("_OutlineColor", StrokeColor);
+    }
+    AssignAtQuad(list, std::move(material), shown);
 }
 
 void SkimmoSkeletonUITexture::RenderOutline(float width) {
-    Material outline("Render/Outline");
+    Material outline("Render/Spread");
     outline.SetMainTexture(_renderTexture);
-    outline.SetColor("_OutlineColor", StrokeColor);
     outline.SetVector("_OutlineWidth", width / _textureArea.Width(), width / _textureArea.Height());
-    BeginTexture(_outlined).Add(outline, QuadMesh(_usedArea));
+    BeginTexture(_outlineShape, OutlineResolution).Add(outline, QuadMesh(_usedArea));
 }
 
 } // namespace pw

@@ -38,12 +38,12 @@ protected:
 
     /// Sizes the texture for `bounds`, of the skeleton's space, as `list` will show them.
     void PrepareTextureMapping(const Rect& bounds, const DrawList& list);
-    /// Starts `texture` anew, to cover the prepared area.
-    DrawList& BeginTexture(std::shared_ptr<RenderTexture>& texture) const;
+    /// Starts `texture` anew, to cover the prepared area with `resolution` of its pixels.
+    DrawList& BeginTexture(std::shared_ptr<RenderTexture>& texture, float resolution = 1) const;
     void RenderToRenderTexture();
     /// The part `shown` of the prepared area.
     const Mesh& QuadMesh(const Rect& shown);
-    void AssignAtQuad(DrawList& list, const std::shared_ptr<RenderTexture>& texture, const Rect& shown);
+    void AssignAtQuad(DrawList& list, Material material, const Rect& shown);
 
     Ref<SkeletonRenderer> _skeleton;
     std::shared_ptr<RenderTexture> _renderTexture;
@@ -88,7 +88,6 @@ private:
         pw::Color Tint;
         bool IsSilhouette = false;
         float StrokeWidth = 0;
-        pw::Color StrokeColor;
 
         bool operator==(const Inputs&) const = default;
     };
@@ -97,7 +96,7 @@ private:
     void Draw(DrawList& list) override;
     void RenderOutline(float width);
 
-    std::shared_ptr<RenderTexture> _outlined;
+    std::shared_ptr<RenderTexture> _outlineShape;
     Inputs _drawn;
 };
 
