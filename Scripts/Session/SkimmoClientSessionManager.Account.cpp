@@ -41,7 +41,15 @@ void SkimmoClientSessionManager::OnAccountDetailsChanged() {
 Task<SharedSessionStatus> SkimmoClientSessionManager::AuthenticatePlayerAsync() {
     const Task<> loading = _loadingEmailCredentials;
     co_await loading;
-    co_return co_await BrainCloudClientSessionManager::AuthenticatePlayerAsync();
+
+    // The reply replaces the account, so one that knows nothing of a hole finished meanwhile must not be the last.
+    while (true) {
+        const Json sent = GetAuthenticationPayload();
+        const SharedSessionStatus status = co_await BrainCloudClientSessionManager::AuthenticatePlayerAsync();
+        if (!status->IsAuthenticated || GetAuthenticationPayload() == sent)
+            co_return status;
+        OnAccountDetailsChanged();
+    }
 }
 
 Json SkimmoClientSessionManager::GetAuthenticationPayload() {

@@ -42,8 +42,8 @@ void SkimmoClientSessionManager::RecordFinishedHole(const FinishedHole& result) 
     LogExceptions([&] {
         progress.SetFlapsForCourseAndHole(result.CourseID, result.Hole, result.FlapCount, result.DidFindGhostHole);
     });
-    // Otherwise the next sign-in carries it. One that is under way has left without it, so the report follows that.
-    if (BC->Authenticated() || IsAttemptingAuthentication)
+    // Otherwise the next sign-in carries it.
+    if (BC->Authenticated())
         ReportSinglePlayerProgress(progress);
     SkimmoAccountDetails::BroadcastAccountDetailsChanged();
 }
