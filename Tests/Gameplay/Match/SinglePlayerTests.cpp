@@ -83,6 +83,20 @@ TEST_F(SinglePlayer, AHoleRunsFromTheTeeToGameOver) {
     EXPECT_THAT(phases, ElementsAre(None, Lobby, Countdown, Play, RoundEnd, Lobby, GameOver));
 }
 
+TEST_F(SinglePlayer, OnlyAHoleThatWasPlayedToItsEndIsRecorded) {
+    ASSERT_NO_FATAL_FAILURE(StartHole("Courses/Near/First/2"));
+    const auto& progress = SkimmoClientSessionManager::Singleton()->AccountDetails().SinglePlayerDetails;
+    const std::string courseId = Rules()->CurrentCourse->CourseID;
+    Flap(ControlDirection::RIGHT);
+    Rules()->RestartRound();
+    ExpectAFreshStart();
+    EXPECT_TRUE(progress.GetCourseDetails(courseId).HoleProgress().empty());
+
+    ASSERT_TRUE(HoleOut());
+    ASSERT_TRUE(Reaches(GameOver));
+    EXPECT_EQ(progress.GetHoleDetails(courseId, 1).LowestFlapsRecord(), MyBird()->FlapCount());
+}
+
 TEST_F(SinglePlayer, RestartingTwiceAtOnceRebuildsTheHoleOnce) {
     ASSERT_NO_FATAL_FAILURE(StartHole("Courses/Near/First/1"));
     Flap(ControlDirection::RIGHT);

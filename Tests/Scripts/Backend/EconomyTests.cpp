@@ -115,7 +115,8 @@ TEST_F(Economy, VideoBuxComeOncePerCooldownAndPremiumIsNoticed) {
 }
 
 TEST_F(Economy, TheServersCataloguesEqualTheShippedOnesAndAreCached) {
-    const BirdPartCatalog::Sets shippedSets = BirdPartCatalog::GlobalPartSets();
+    const auto setsInAnyOrder = [] { return nlohmann::json(ToJson(BirdPartCatalog::GlobalPartSets())); };
+    const nlohmann::json shippedSets = setsInAnyOrder();
     const int topLevel = XPLevel::GetMaxLevel().Level;
     int itemChanges = 0;
     ItemCatalog::ItemCatalogUpdatedEvent.Subscribe(this, [&] { ++itemChanges; });
@@ -126,7 +127,7 @@ TEST_F(Economy, TheServersCataloguesEqualTheShippedOnesAndAreCached) {
     EXPECT_EQ(TakeLog("Loaded cached Item Catalog"), 1);
     EXPECT_EQ(itemChanges, 0);
     EXPECT_TRUE(std::filesystem::exists(Application::PersistentDataPath() / "PartsCatalogCache.json"));
-    EXPECT_TRUE(std::ranges::is_permutation(BirdPartCatalog::GlobalPartSets(), shippedSets));
+    EXPECT_EQ(setsInAnyOrder(), shippedSets);
     EXPECT_EQ(&BirdPartCatalog::GetPart("canary-a/wings"), Bird::DefaultBird.GetWings());
     EXPECT_EQ(XPLevel::GetMaxLevel().Level, topLevel);
 }

@@ -83,7 +83,8 @@ PlayerTest::Wealth PlayerTest::SyncedWealth() {
 
 void PlayerTest::Finish(int hole, int flaps, bool didFindGhostHole) {
     const Course& course = *LevelDatabase::AllCourses().at(hole / Pars::HolesPerCourse);
-    Session().RecordFinishedHole({course.CourseID, course.Holes.at(hole % Pars::HolesPerCourse), flaps, didFindGhostHole});
+    Session().RecordFinishedHole(
+        {course.CourseID, course.Holes.at(hole % Pars::HolesPerCourse), flaps, didFindGhostHole});
 }
 
 std::vector<std::string> PlayerTest::BuyEggs(int count, const std::string& definitionId) {

@@ -8,13 +8,14 @@ namespace {
 using Rank = SkimmoStarRankType;
 using testing::ElementsAre;
 
-class SinglePlayer : public PlayerTest {
+class HoleResults : public PlayerTest {
 protected:
-    SinglePlayer() {
+    HoleResults() {
         using Details = SkimmoSinglePlayerDetails;
         Details::PlayerStarsChangedEvent.Subscribe(this, [this](int stars) { Note("stars", stars); });
         Details::PlayerUnlockedSuperstarsEvent.Subscribe(this, [this] { Note("superstars", "open"); });
-        Details::PlayerUnlockedCourseEvent.Subscribe(this, [this](const Course& course) { Note("unlocked", course.CourseID); });
+        Details::PlayerUnlockedCourseEvent.Subscribe(
+            this, [this](const Course& course) { Note("unlocked", course.CourseID); });
         Details::NewCourseRankAchieved.Subscribe(
             this, [this](const std::string& id, Rank rank, const SkimmoReward&) { Note(id, static_cast<int>(rank)); });
     }
@@ -30,7 +31,7 @@ protected:
     std::vector<std::string> _events;
 };
 
-TEST_F(SinglePlayer, OnlyABetterRankPaysAndEachStepIsAnnouncedOnce) {
+TEST_F(HoleResults, OnlyABetterRankPaysAndEachStepIsAnnouncedOnce) {
     const SkimmoRewards& holeRewards = SkimmoAccountDetails::RewardsMap.HoleRewards;
     const int bronze = holeRewards.GetRewardForStarRank(Rank::Bronze).XP;
     const int silver = holeRewards.GetRewardForStarRank(Rank::Silver).XP;
@@ -52,7 +53,7 @@ TEST_F(SinglePlayer, OnlyABetterRankPaysAndEachStepIsAnnouncedOnce) {
     EXPECT_THAT(EventsOf(0, Pars::SuperFlaps), ElementsAre("course0 3"));
 }
 
-TEST_F(SinglePlayer, TheHoleThatOpensSuperstarsPaysEachOfThemOnceAsTheServerDoes) {
+TEST_F(HoleResults, TheHoleThatOpensSuperstarsPaysEachOfThemOnceAsTheServerDoes) {
     const int last = rules::RankedHolesForSuperstars - 1;
     for (int hole = 0; hole < last; ++hole)
         Finish(hole, hole < 10 || hole > 260 ? Pars::SuperFlaps : Pars::BronzeFlaps);
@@ -72,7 +73,7 @@ TEST_F(SinglePlayer, TheHoleThatOpensSuperstarsPaysEachOfThemOnceAsTheServerDoes
     EXPECT_EQ(Progress().GetClampedHoleRank("course0", 0), Rank::Super);
 }
 
-TEST_F(SinglePlayer, WhatWasSeenStaysSeenEvenOnAnUnplayedCourse) {
+TEST_F(HoleResults, WhatWasSeenStaysSeenEvenOnAnUnplayedCourse) {
     Finish(0, Pars::SuperFlaps);
     Progress().MarkAllCourseButtonAnimationsAsSeen();
     Progress().EditCourseDetails("course1").HasSeenUnlock = true;
@@ -86,14 +87,15 @@ TEST_F(SinglePlayer, WhatWasSeenStaysSeenEvenOnAnUnplayedCourse) {
     EXPECT_FALSE(Progress().GetCourseDetails("course2").HasSeenUnlock);
 }
 
-TEST_F(SinglePlayer, EveryLevelGainedIsRewardedOnceEvenByAnotherLevelsReward) {
+TEST_F(HoleResults, EveryLevelGainedIsRewardedOnceEvenByAnotherLevelsReward) {
     const auto start = [](int level) { return XPLevel::GetLevel(level)->Experience; };
     SkimmoAccountDetails::RewardsMap.XpLevelRewards = {
         {2, {.Bux = 1, .DiscoveredPartIds = {"canary-a/body", "robin/body"}}},
         {3, {.XP = start(4) - start(3), .Bux = 10}},
         {4, {.Bux = 100}},
     };
-    SkimmoAccountDetails::LevelRewardedEvent.Subscribe(this, [&](const XPLevel& level, auto&) { Note("reward", level.Level); });
+    SkimmoAccountDetails::LevelRewardedEvent.Subscribe(
+        this, [&](const XPLevel& level, auto&) { Note("reward", level.Level); });
     SkimmoAccountDetails::LevelUpEvent.Subscribe(this, [&](int from, int to) { Note(std::to_string(from), to); });
 
     Account().SetXP(start(2) - 1);

@@ -1,6 +1,8 @@
 #include "Scripts/Gameplay/Simulation/Match/SkimmoGameTypeManager.h"
 
+#include "Scripts/DataManagement/Courses/Course.h"
 #include "Scripts/Gameplay/Simulation/Bird/SkimmoNetworkBird.h"
+#include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
 #include "Scripts/Infrastructure/Serialization/SkimmoSerialization.h"
 
 namespace pw {
@@ -129,6 +131,15 @@ void SkimmoGameTypeManager::EndRound() {
     RoundStarted = false;
     RoundEnded = true;
     GameTypeManager::EndRound();
+}
+
+std::optional<FinishedHole> SkimmoGameTypeManager::GetFinishedHole() const {
+    const RoundResult* round = _currentMatchResults.GetLatestRoundResult();
+    const SkimmoNetworkBird* bird = SkimmoNetworkGameManager::Singleton()->FindLocalNetworkBird();
+    const BirdRoundResult* result = round && bird ? round->TryGetBirdResult(bird->NetworkObjectId()) : nullptr;
+    if (!result || !CurrentCourse || !CurrentHole)
+        return std::nullopt;
+    return FinishedHole{CurrentCourse->CourseID, *CurrentHole, result->FlapCount, result->DidFindGhostHole};
 }
 
 bool SkimmoGameTypeManager::IsGameOver() {

@@ -5,6 +5,7 @@
 #include "Scripts/DataManagement/Match/SkimmoMatchDetails.h"
 #include "Scripts/DataManagement/Match/SkimmoMatchResult.h"
 #include "Scripts/Framework/Network/GameTypeManager.h"
+#include "Scripts/Session/FinishedHole.h"
 
 namespace pw {
 
@@ -17,7 +18,7 @@ class SkimmoNetworkGameManager;
 /// the length of a match, which in single player is one try at one hole. The server decides and the guests mirror it.
 ///
 /// The bodies are split by duty: `.Rounds` keeps the results, `.Holes` chooses and prepares the levels.
-class SkimmoGameTypeManager : public GameTypeManager {
+class SkimmoGameTypeManager : public GameTypeManager, public IFinishedHoleSource {
     Q_OBJECT
     Q_PROPERTY(QString serverMachineTemplate MEMBER _serverMachineTemplate REQUIRED)
     Q_PROPERTY(QString clientScreenUITemplate MEMBER _clientScreenUITemplate REQUIRED)
@@ -77,6 +78,7 @@ public:
     void TrackNewBirdThisMatch(SkimmoNetworkBird& bird);
     void StopTrackingBird(SkimmoNetworkBird& bird);
 
+    std::optional<FinishedHole> GetFinishedHole() const override;
     bool IsGameOver() override;
     /// Fails when the match details name no course or hole that exists.
     Task<std::string> DetermineLevelKeyAsync() override;
