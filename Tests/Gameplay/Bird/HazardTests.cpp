@@ -1,5 +1,7 @@
 #include "Tests/Gameplay/Bird/BirdTest.h"
 
+#include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
+
 namespace pw {
 namespace {
 
@@ -81,7 +83,7 @@ TEST_F(Hazards, AFastDropIntoTheCupIsASwishAndSavesAStrokeExceptInARace) {
         Start({}, {.Birds = 2, .GameType = c.Type});
         std::vector<std::pair<int, bool>> entries;
         Bird().BirdEnteredCupEvent.Subscribe(this, [&](int flaps, bool swish) { entries.emplace_back(flaps, swish); });
-        const int& finishes = Count(SkimmoNetworkBird::LocalBirdFinishedEvent);
+        const int& finishes = Count(MatchScreen::HideTouchControlsEvent);
         HoldFor(RIGHT_DOWN, 1);
         HoldFor(NONE_DOWN, 1);
         Host().Launch({280, 3}, {0, -c.Speed});

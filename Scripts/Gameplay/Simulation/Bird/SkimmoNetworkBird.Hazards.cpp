@@ -4,6 +4,7 @@
 #include "Scripts/DataManagement/Match/SkimmoMatchDetails.h"
 #include "Scripts/Framework/Network/GameTypeManager.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
+#include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
 #include "Scripts/Gameplay/Simulation/Nodes/ILevelNode.h"
 
 namespace pw {
@@ -179,7 +180,7 @@ void SkimmoNetworkBird::Finish() {
 void SkimmoNetworkBird::AnnounceCupEntry(int flapCount, bool didSwish) {
     BirdEnteredCupEvent.Raise(flapCount, didSwish);
     if (IsLocalPlayersBird())
-        LocalBirdFinishedEvent.Raise();
+        MatchScreen::HideTouchControlsEvent.Raise(false);
 }
 
 void SkimmoNetworkBird::DoSwish() {

@@ -66,8 +66,6 @@ public:
     Event<> BirdEnteredGhostHole;
     /// The local player's bird hit something solid at this velocity. The camera shakes on it.
     Event<Vec2> LocalBirdImpactEvent;
-    /// The local player's bird is in the cup. The touch controls hide on it.
-    static inline Event<> LocalBirdFinishedEvent;
     /// A look-ahead that this bird asked for has reached its last tick.
     Event<int, const SkimmoBirdTickRecord&, const std::vector<SimulatedCollision>&> BirdSimulationCompleteEvent;
 
