@@ -33,15 +33,18 @@ void PhysicsScene::AttachPending() {
     Pending.clear();
 }
 
-void PhysicsScene::UnparkNear(Vec2 from, Vec2 to, float radius) {
-    const Vec2 line = to - from;
-    const float inverseLengthSquared = from == to ? 0 : 1 / line.LengthSquared();
+void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
     for (RigidBody2D* body : Bodies) {
-        if (body->_tracker)
-            continue;
-        const Vec2 offset = FromBox2D(body->_body->GetPosition()) - from;
-        const Vec2 gap = offset - line * Clamp01(Dot(offset, line) * inverseLengthSquared);
-        if (const float limit = body->_reach + radius; gap.LengthSquared() <= limit * limit)
+        if (!body->_tracker && body->MayComeWithin(radius, centre))
+            body->Unpark();
+    }
+}
+
+void PhysicsScene::UnparkAlong(Vec2 from, Vec2 to) {
+    const Vec2 line = to - from;
+    for (RigidBody2D* body : Bodies) {
+        const Vec2 nearest = Lerp(from, to, Dot(body->Position() - from, line) / line.LengthSquared());
+        if (Distance(nearest, body->Position()) <= body->_reach)
             body->Unpark();
     }
 }
@@ -49,9 +52,8 @@ void PhysicsScene::UnparkNear(Vec2 from, Vec2 to, float radius) {
 void PhysicsScene::Step(float deltaTime) {
     AttachPending();
     for (const RigidBody2D* body : Bodies) {
-        // Both it and what it meets may move as far as Box2D allows.
         if (body->_type == BodyType2D::Dynamic)
-            UnparkNear(body->Position(), body->Position(), body->_reach + 2 * b2_maxTranslation);
+            UnparkNear(body->Position(), body->_reach + b2_maxTranslation);
     }
     for (RigidBody2D* body : Bodies) {
         if (body->IsActiveAndEnabled())
@@ -197,7 +199,7 @@ std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction) {
     });
     if (!nearest.Hit && direction != Vec2()) {
         const Vec2 end = origin + direction * Reach;
-        scene.UnparkNear(origin, end, 0);
+        scene.UnparkAlong(origin, end);
         scene.World.RayCast(&nearest, ToBox2D(origin), ToBox2D(end));
     }
     return nearest.Hit;

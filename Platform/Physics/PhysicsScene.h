@@ -37,15 +37,15 @@ public:
     void Step(float deltaTime);
     void Resync();
     void AttachPending();
-    /// Brings back the parked bodies that may reach within `radius` of that line, so that Box2D sees them.
-    void UnparkNear(Vec2 from, Vec2 to, float radius);
+    /// These bring back the parked bodies that may touch the circle or the line, so that Box2D sees them.
+    void UnparkNear(Vec2 centre, float radius);
+    void UnparkAlong(Vec2 from, Vec2 to);
     std::vector<Collider2D*> Overlapping(Collider2D& collider);
 
     /// Calls `visit(fixture, child)` for each shape, or edge of a chain, that may reach into `box`.
     template <class Visit>
     void Query(const b2AABB& box, Visit visit) {
-        const Vec2 centre = FromBox2D(box.GetCenter());
-        UnparkNear(centre, centre, box.GetExtents().Length());
+        UnparkNear(FromBox2D(box.GetCenter()), box.GetExtents().Length());
         struct Callback {
             const b2BroadPhase& Tree;
             Visit& Call;

@@ -135,14 +135,23 @@ void RigidBody2D::Unpark() {
 void RigidBody2D::MeasureReach() {
     b2Transform origin;
     origin.SetIdentity();
-    _reach = 0;
+    _localBounds = {};
     for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
             b2AABB box;
             fixture->GetShape()->ComputeAABB(&box, origin, child);
-            _reach = std::max(_reach, b2Max(b2Abs(box.lowerBound), b2Abs(box.upperBound)).Length());
+            _localBounds = _localBounds.Including(FromBox2D(box.lowerBound)).Including(FromBox2D(box.upperBound));
         }
     }
+    _reach = FromBox2D(b2Max(-ToBox2D(_localBounds.Min), ToBox2D(_localBounds.Max))).Length();
+}
+
+bool RigidBody2D::MayComeWithin(float distance, Vec2 point) const {
+    if (_targetPosition)
+        distance += Distance(*_targetPosition, Position());
+    if (_targetRotation)
+        distance += _reach * std::abs(*_targetRotation - _rotation) * DegreesToRadians;
+    return _localBounds.Grown(distance).Contains(FromBox2D(_body->GetLocalPoint(ToBox2D(point))));
 }
 
 void RigidBody2D::BeginStep(float deltaTime) {

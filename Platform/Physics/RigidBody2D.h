@@ -78,6 +78,7 @@ private:
     void WriteTransform();
     void ApplyMass();
     void MeasureReach();
+    bool MayComeWithin(float distance, Vec2 point) const;
     void ParkIfUnneeded();
     void Unpark();
 
@@ -91,7 +92,8 @@ private:
     Vec2 _force;
     std::optional<Vec2> _targetPosition;
     std::optional<float> _targetRotation;
-    /// How far its shapes extend from its origin.
+    /// The box around its origin and its shapes, in its own space, and how far that extends from the origin.
+    Rect _localBounds;
     float _reach = 0;
     int _unneededSteps = 0;
     bool _isWritingTransform = false;
