@@ -4,6 +4,7 @@ WorldTheme {
     folder: "Art/World/Cavern"
     skyTop: "#15123e"
     skyBottom: "#6a5cc0"
+    night: true
     wind: 0.5
     weather: "World/Weather/Fireflies"
     top: "#3fe0c0"

@@ -1,5 +1,7 @@
 #version 440
 
+// Compiled three times: as it is, with COATED, and with COATED and TURNING.
+
 layout(location = 0) in vec2 vUv;
 layout(location = 1) in vec4 vColor;
 layout(location = 2) in vec2 vExtra;
@@ -29,12 +31,14 @@ layout(std140, binding = 0) uniform Properties {
     float _Time;
 };
 
-// See TerrainField: red and green are the distance to the outline, near and far; blue and alpha say how deep a point
-// lies in a coat of green, sticky ground or acid, and of sand. The mask tells the first three apart.
+// TerrainField says what the field and the coats hold. The mask tells green, sticky ground and acid apart.
 layout(binding = 1) uniform sampler2D _TerrainField;
-layout(binding = 2) uniform sampler2D _TerrainMask;
-layout(binding = 3) uniform sampler2D _TileTexture;
-layout(binding = 4) uniform sampler2D _GreenTexture;
+layout(binding = 2) uniform sampler2D _TileTexture;
+#ifdef COATED
+layout(binding = 3) uniform sampler2D _TerrainCoats;
+layout(binding = 4) uniform sampler2D _TerrainMask;
+layout(binding = 5) uniform sampler2D _GreenTexture;
+#endif
 
 const float NearRange = 2.0;
 const float FarRange = 8.0;
@@ -64,6 +68,7 @@ vec3 Glow(vec3 color, float depth, vec4 glow, float reach, float choke) {
     return mix(color, glow.rgb, glow.a * clamp((reach - depth) / (reach * (1.0 - choke) + 0.1), 0.0, 1.0));
 }
 
+#ifdef COATED
 // The distance to the nearest of a scatter of discs, one in each cell of a staggered grid.
 float Spots(vec2 point, float cell, float radius) {
     point /= cell;
@@ -73,37 +78,10 @@ float Spots(vec2 point, float cell, float radius) {
     return length(fract(point) - 0.4 - 0.2 * chance) * cell - radius * (0.45 + 0.55 * chance);
 }
 
-void main() {
-    // vExtra is the point in the piece's own space. Patterns stay upright when the piece turns.
-    float sine = sin(radians(_Rotation));
-    float cosine = cos(radians(_Rotation));
-    vec2 point = vec2(vExtra.x * cosine - vExtra.y * sine, vExtra.x * sine + vExtra.y * cosine);
-    sharpness = 1.0 / abs(dFdx(point.x));
-    vec2 up = vec2(sine, -cosine) / _TerrainSize.xy;
-
-    // The top face is the outline swept upward; the lip hangs from it in scallops.
-    float height = _DepthSize * 0.1 * (1.0 - _NoDepthVariant);
-    vec2 middleUv = vUv - up * height * 0.5;
-    float scallop = 1.0 + 0.55 * abs(Wave(point.x * 0.23)) + 0.22 * Wave(point.x * 0.083);
-    vec4 here = texture(_TerrainField, vUv);
-    vec4 middle = texture(_TerrainField, middleUv);
-    float front = Decode(here.r, NearRange);
-    float back = Decode(texture(_TerrainField, vUv - up * height).r, NearRange);
-    float lip = -Decode(texture(_TerrainField, vUv + up * scallop).r, NearRange);
-    float silhouette = min(front, min(Decode(middle.r, NearRange), back));
-    float depth = -Decode(here.g, FarRange);
-
-    vec3 color = texture(_TileTexture, vec2(point.x, -point.y) * _TilePixelsPerUnit / TilePixels).rgb;
-    color = Glow(color, depth, _Glow3Color, _Glow3Depth, _Glow3Choke);
-    color = Glow(color, depth, _Glow2Color, _Glow2Depth, _Glow2Choke);
-    color = Glow(color, depth, _Glow1Color, _Glow1Depth, _Glow1Choke);
-    color = mix(color, _OutlineColor.rgb, 0.22 * Inside(lip - 0.75) + 0.6 * Inside(lip - 0.18));
-    color = mix(color, _LipColor.rgb, Inside(lip));
-    float isTop = Inside(-front);
-    color = mix(color, _DepthColor.rgb, isTop);
-
-    vec3 mask = texture(_TerrainMask, middleUv).rgb * vec3(_EnableSticky, _EnableAcid, 1.0);
-    float isSand = step(middle.b, middle.a);
+vec3 Coat(vec3 color, vec2 uv, vec2 point, float front, float isTop) {
+    vec2 coats = texture(_TerrainCoats, uv).rg;
+    vec3 mask = texture(_TerrainMask, uv).rgb * vec3(_EnableSticky, _EnableAcid, 1.0);
+    float isSand = step(coats.r, coats.g);
     float isMasked = (1.0 - isSand) * step(0.02, max(mask.r, max(mask.g, mask.b)));
     float isAcid = isMasked * step(max(mask.r, mask.b), mask.g);
     float isSticky = (isMasked - isAcid) * step(mask.b, mask.r);
@@ -122,14 +100,52 @@ void main() {
     float drip = max(Wave(point.x * 0.31) * (0.75 + 0.25 * Wave(point.x * 0.071)), -0.2);
     float ripple = Wave(point.x * 0.27 + point.y * 0.2 + _Time * 0.25);
     float sag = clamp(-front * 2.0, 0.0, 1.0) * (isSticky * drip + isAcid * 0.2 * ripple);
-    float coatEdge = -Decode(max(middle.b, middle.a), NearRange) - sag;
+    float coatEdge = -Decode(max(coats.r, coats.g), NearRange) - sag;
     float hasCoat = isSand + isMasked;
     color = mix(color, _OutlineColor.rgb, 0.75 * hasCoat * Inside(coatEdge - 0.17));
-    color = mix(color, coat, hasCoat * Inside(coatEdge));
+    return mix(color, coat, hasCoat * Inside(coatEdge));
+}
+#endif
+
+void main() {
+    // vExtra is the point in the piece's own space.
+    vec2 point = vExtra;
+    vec2 up = vec2(0.0, -1.0 / _TerrainSize.y);
+    float height = _DepthSize * 0.1 * (1.0 - _NoDepthVariant);
+    vec4 field = texture(_TerrainField, vUv);
+    float front = Decode(field.r, NearRange);
+    float depth = -Decode(field.g, FarRange);
+    float silhouette = Decode(field.b, NearRange);
+    float lip = Decode(field.a, NearRange);
+
+#ifdef TURNING
+    // Patterns, top face and lip stay upright, so the field's own top face and lip are of no use.
+    float sine = sin(radians(_Rotation));
+    float cosine = cos(radians(_Rotation));
+    point = vec2(point.x * cosine - point.y * sine, point.x * sine + point.y * cosine);
+    up = vec2(sine, -cosine) / _TerrainSize.xy;
+    float middle = texture(_TerrainField, vUv - up * height * 0.5).r;
+    float back = texture(_TerrainField, vUv - up * height).r;
+    silhouette = min(front, Decode(min(middle, back), NearRange));
+    lip = -Decode(texture(_TerrainField, vUv + up * (0.8 + 0.45 * abs(Wave(point.x * 0.2)))).r, NearRange);
+#endif
+    sharpness = 1.0 / abs(dFdx(point.x));
+
+    vec3 color = texture(_TileTexture, vec2(point.x, -point.y) * _TilePixelsPerUnit / TilePixels).rgb;
+    color = Glow(color, depth, _Glow3Color, _Glow3Depth, _Glow3Choke);
+    color = Glow(color, depth, _Glow2Color, _Glow2Depth, _Glow2Choke);
+    color = Glow(color, depth, _Glow1Color, _Glow1Depth, _Glow1Choke);
+    color = mix(color, _OutlineColor.rgb, 0.22 * Inside(lip - 0.75) + 0.6 * Inside(lip - 0.18));
+    color = mix(color, _LipColor.rgb, Inside(lip));
+    float isTop = Inside(-front);
+    color = mix(color, _DepthColor.rgb, isTop);
+#ifdef COATED
+    color = Coat(color, vUv - up * height * 0.5, point, front, isTop);
+#endif
 
     color += 0.13 * isTop * Inside(front - 0.26);
     color = mix(_OutlineColor.rgb, color, Inside(silhouette + 0.06));
     float body = Inside(silhouette - Ink);
-    float shadow = clamp(1.0 - silhouette / 1.3, 0.0, 1.0);
+    float shadow = clamp(1.0 - silhouette / 1.1, 0.0, 1.0);
     fragColor = mix(vec4(_OutlineColor.rgb, 1.0) * 0.2 * shadow * shadow, vec4(color, 1.0), body) * vColor;
 }

@@ -42,7 +42,7 @@ public:
 
     void Run() {
         const int outlook = std::accumulate(_hole.Name.begin(), _hole.Name.end(), 0);
-        AddScenery(WorldObject::Create("Scenery", &_level), _theme, RestingView(), outlook);
+        AddScenery(WorldObject::Create("Scenery", &_level), _theme, RestingView(), outlook, Skyline(_hole));
         AddChasms();
         AddTee();
         DressAll<TerrainNode, FlagComponent, WaterHazardNode, KillSawNode, LaserNode, GravityFieldNode, MagnetFieldNode,
@@ -139,6 +139,7 @@ private:
         const TerrainDefinition& piece = node.Definition();
         // Saws come between: in front of the pieces that carry them, and sunk into fixed ones.
         terrain.SortingOrder = node.DoesMove() ? -2 : 0;
+        terrain.Turns = piece.Group && !_hole.Groups[*piece.Group].Turns.empty();
         terrain.TileSprite = Texture::Load(_theme.Picture("Ground"));
         terrain.GreenSprite = Texture::Load("Art/World/Nodes/Green.svg");
         terrain.DepthColor = _theme.Top;

@@ -24,7 +24,7 @@ void WaterRenderer::OnCreated() {
     }
 
     Material look("World/Water");
-    look.SetTexture("_MainTex", {Texture::FromPixels(_banks->Encode())});
+    look.SetTexture("_MainTex", {Texture::FromPixels(_banks->EncodeShape())});
     look.SetColor("_TintColor", _tint);
     _surface = &Object().AddComponent<MeshRenderer>();
     _body = &Object().AddComponent<MeshRenderer>();

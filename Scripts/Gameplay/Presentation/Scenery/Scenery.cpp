@@ -2,6 +2,7 @@
 
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Scene/WorldObject.h"
+#include "Platform/Ui/SpriteCache.h"
 #include "Scripts/Gameplay/Presentation/Scenery/SpriteParallaxEffect.h"
 
 namespace pw {
@@ -11,65 +12,150 @@ namespace {
 /// The view is 1000 pixels of a scenery picture high, whatever the zoom.
 constexpr float PixelsPerUnit = 1000 / (2 * SpriteParallaxEffect::ReferenceOrthoSize);
 
-/// A picture repeated across the whole view. Filling the screen is the cost of scenery, so a band leaves out what
-/// the one in front hides, and does not blend where it is solid.
+/// Filling pixels is the cost of scenery. So it is drawn in this many columns, each cut to what can be seen of it.
+constexpr int Columns = 32;
+
+template <class Visit>
+void ForEachColumn(const Rect& view, Visit visit) {
+    const auto edge = [&](int column) { return Lerp(view.Min.X, view.Max.X, float(column) / Columns); };
+    for (int column = 0; column < Columns; ++column)
+        visit(edge(column), edge(column + 1));
+}
+
+/// A picture repeated across the whole view. If its last row is solid, that carries on downwards.
 class Band final : public Renderer {
 public:
-    /// World heights: below this the band hides all behind it. Its last row of pixels carries on downwards.
-    float SolidBelow() const { return LocalToStage().Point({0, Top - SolidFrom.value_or(0) / PixelsPerUnit}).Y; }
-
-    void Draw(DrawList& list) override {
-        const Affine place = LocalToStage();
-        const float top = place.Point({0, Top}).Y;
-        const Vec2 size = Look.MainTexture()->Size() * (place.YAxis.Y / PixelsPerUnit);
-        const Rect view = list.Area();
-        const float floor = InFront ? std::max(InFront->SolidBelow(), view.Min.Y) : view.Min.Y;
-
-        const auto add = [&](float from, float to, bool isOpaque) {
-            if (to <= from)
-                return;
-            const Rect uv{{(view.Min.X - place.Origin.X) / size.X + Middle, (top - to) / size.Y},
-                          {(view.Max.X - place.Origin.X) / size.X + Middle, (top - from) / size.Y}};
-            Mesh& mesh = ScratchMesh();
-            mesh.AddRect({{view.Min.X, from}, {view.Max.X, to}}, uv);
-            Look.IsOpaque = isOpaque;
-            list.Add(Look, mesh, {}, Tint);
-        };
-        add(std::max(floor, SolidFrom ? SolidBelow() : top - size.Y), top, false);
-        if (SolidFrom)
-            add(floor, SolidBelow(), true);
+    /// `top` is that of the picture above the object, and `middle` how far across the picture the object is.
+    Band(const std::string& picture, float top, float middle, std::shared_ptr<const Skyline> skyline, Band* inFront)
+        : _top(top), _middle(middle), _skyline(std::move(skyline)), _inFront(inFront) {
+        Look.SetMainTexture(Texture::Load(picture), TextureWrap::RepeatAcross);
+        SortingLayer = Layer::Scenery;
+        SortingOrder = inFront ? inFront->SortingOrder - 2 : 0;
+        Survey(picture);
     }
 
-    /// Of the picture, above its object.
-    float Top = 0;
-    /// How far across the picture its object is.
-    float Middle = 0.5f;
-    /// The row of pixels from which the picture has no gaps.
-    std::optional<float> SolidFrom;
-    Ref<Band> InFront;
+    /// Works out where this band and those in front of it lie in this frame.
+    void Place() {
+        const Affine place = LocalToStage();
+        const Vec2 size = Look.MainTexture()->Size() * (place.YAxis.Y / PixelsPerUnit);
+        const float across = _middle + Require<SpriteParallaxEffect>().AutoScrollOffset().X;
+        const Vec2 topLeft = place.Point({0, _top}) - Vec2(across * size.X, 0);
+        _picture = {topLeft - Vec2(0, size.Y), topLeft + Vec2(size.X, 0)};
+        if (_inFront)
+            _inFront->Place();
+    }
+
+    /// What shows behind this band and all in front of it.
+    Skyline::Gap GapBehind(float left, float right) const {
+        Skyline::Gap gap = GapInFront(left, right);
+        gap.Floor = std::max(gap.Floor, HeightAt(InkBetween(left, right).SolidFrom));
+        return gap;
+    }
+
+    void Draw(DrawList& list) override {
+        const Rect view = list.Area();
+        const auto uvOf = [&](float x, float y) {
+            return Vec2((x - _picture.Min.X) / _picture.Width(), (_picture.Max.Y - y) / _picture.Height());
+        };
+        Mesh& mesh = ScratchMesh();
+        ForEachColumn(view, [&](float left, float right) {
+            const Skyline::Gap gap = GapInFront(left, right);
+            const Ink ink = InkBetween(left, right);
+            const float top = std::min({gap.Roof, view.Max.Y, HeightAt(ink.From)});
+            const float bottom = std::max({gap.Floor, view.Min.Y, HeightAt(ink.To)});
+            if (top > bottom)
+                mesh.AddRect({{left, bottom}, {right, top}}, {uvOf(left, top), uvOf(right, bottom)});
+        });
+        list.Add(Look, mesh, {}, Tint);
+    }
+
+private:
+    /// Where a slice of the picture is painted, and from where on it has no holes; as shares of its height.
+    struct Ink {
+        float From = INFINITY;
+        float To = -INFINITY;
+        float SolidFrom = INFINITY;
+    };
+
+    void Survey(const std::string& picture) {
+        const Vec2 size = Look.MainTexture()->Size() / 8;
+        const QImage image = SpriteCache::Rasterize(picture, {CeilToInt(size.X), CeilToInt(size.Y)});
+        const auto share = [&](int row) { return float(row) / float(image.height()); };
+        _slices.resize(image.width());
+        for (int x = 0; x < image.width(); ++x) {
+            Ink& ink = _slices[x];
+            bool isSolid = true;
+            for (int y = image.height() - 1; y >= 0; --y) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                isSolid = isSolid && alpha == 255;
+                if (alpha > 0)
+                    ink = {share(std::max(y - 1, 0)), isSolid ? INFINITY : std::max(ink.To, share(y + 2)),
+                           isSolid ? share(y + 1) : ink.SolidFrom};
+            }
+        }
+    }
+
+    float HeightAt(float share) const { return _picture.Max.Y - _picture.Height() * share; }
+
+    Ink InkBetween(float left, float right) const {
+        const auto count = int(_slices.size());
+        const auto sliceAt = [&](float x) { return FloorToInt((x - _picture.Min.X) / _picture.Width() * float(count)); };
+        Ink all{.SolidFrom = 0};
+        for (int i = sliceAt(left) - 1; i <= sliceAt(right) + 1; ++i) {
+            const Ink& ink = _slices[(i % count + count) % count];
+            all = {std::min(all.From, ink.From), std::max(all.To, ink.To), std::max(all.SolidFrom, ink.SolidFrom)};
+        }
+        return all;
+    }
+
+    Skyline::Gap GapInFront(float left, float right) const {
+        return _inFront ? _inFront->GapBehind(left, right) : _skyline->Between(left, right);
+    }
+
+    float _top;
+    float _middle;
+    std::shared_ptr<const Skyline> _skyline;
+    Ref<Band> _inFront;
+    std::vector<Ink> _slices;
+    /// Where one copy of the picture lies in the world.
+    Rect _picture;
 };
 
 class Sky final : public Renderer {
 public:
-    Sky(Color top, Color bottom, Band& horizon)
-        : Renderer("Render/Flat"), _top(top), _bottom(bottom), _horizon(&horizon) {
+    Sky(const WorldTheme& theme, Band& inFront)
+        : Renderer("Render/Flat"), _top(theme.SkyTop), _bottom(theme.SkyBottom), _inFront(&inFront) {
         SortingLayer = Layer::Sky;
         Look.IsOpaque = true;
     }
 
     void Draw(DrawList& list) override {
+        // The gradient spans this much of the view, from the top.
+        constexpr float Share = 0.62f;
+        // The sky is drawn first, and needs to know where the bands will be.
+        _inFront->Place();
         const Rect view = list.Area();
-        const float horizon = std::min(_horizon->SolidBelow(), view.Max.Y);
+        const auto corner = [&](float x, float y) {
+            return Vertex{{x, y}, {}, Lerp(_top, _bottom, (view.Max.Y - y) / (view.Height() * Share))};
+        };
         Mesh& mesh = ScratchMesh();
-        mesh.AddQuad({{view.Min.X, horizon}, {}, _bottom}, {{view.Max.X, horizon}, {}, _bottom}, {view.Max, {}, _top},
-                     {{view.Min.X, view.Max.Y}, {}, _top});
+        const auto fill = [&](float left, float right, float bottom, float top) {
+            if (top > bottom)
+                mesh.AddQuad(corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top));
+        };
+        const float horizon = view.Max.Y - view.Height() * Share;
+        ForEachColumn(view, [&](float left, float right) {
+            const auto [floor, roof] = _inFront->GapBehind(left, right);
+            fill(left, right, std::max(floor, horizon), std::min(roof, view.Max.Y));
+            fill(left, right, std::max(floor, view.Min.Y), std::min(roof, horizon));
+        });
         list.Add(Look, mesh);
     }
 
 private:
     Color _top;
     Color _bottom;
-    Ref<Band> _horizon;
+    Ref<Band> _inFront;
 };
 
 struct BandLayout {
@@ -77,15 +163,15 @@ struct BandLayout {
     float Parallax;
     /// Above the middle of the resting view, which is 80 high.
     float Top;
-    std::optional<float> SolidFrom;
+    bool Drifts = false;
 };
 
 /// From front to back.
 constexpr std::array<BandLayout, 4> Bands{{
-    {"Near", 0.78f, 6, 404},
-    {"Middle", 0.87f, 15, 394},
-    {"Far", 0.93f, 29, 464},
-    {"Clouds", 0.96f, 41, std::nullopt},
+    {"Near", 0.78f, 5},
+    {"Middle", 0.87f, 14},
+    {"Far", 0.93f, 28},
+    {"Clouds", 0.96f, 41, true},
 }};
 
 /// Lays an object out so that it is in the middle of the view when the camera is at `restingView`.
@@ -97,11 +183,11 @@ SpriteParallaxEffect& FollowCamera(SceneObject& object, float parallax, Vec2 res
     return effect;
 }
 
-void AddSun(SceneObject& parent, const WorldTheme& theme, Vec2 restingView) {
+void AddSun(SceneObject& parent, const WorldTheme& theme, Vec2 restingView, const Band& clouds) {
     auto& sun = WorldObject::Create("Sun", &parent).AddComponent<SpriteRenderer>();
     sun.SetTexture(theme.Picture("Sun"));
-    sun.SortingLayer = Renderer::Layer::Sky;
-    sun.SortingOrder = 1;
+    sun.SortingLayer = Renderer::Layer::Scenery;
+    sun.SortingOrder = clouds.SortingOrder + (theme.IsNight ? 1 : -1);
     sun.PixelsPerUnit = PixelsPerUnit;
     sun.Pivot = {-0.45f, -0.35f};
     FollowCamera(sun.Object(), 1, restingView);
@@ -109,27 +195,17 @@ void AddSun(SceneObject& parent, const WorldTheme& theme, Vec2 restingView) {
 
 } // namespace
 
-void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView, int outlook) {
+void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView, int outlook, Skyline skyline) {
+    const auto terrain = std::make_shared<const Skyline>(std::move(skyline));
     Band* inFront = nullptr;
     for (const BandLayout& layout : Bands) {
-        auto& band = WorldObject::Create(layout.Picture, &parent).AddComponent<Band>();
-        band.Look.SetMainTexture(Texture::Load(theme.Picture(layout.Picture)), TextureWrap::RepeatAcross);
-        band.SortingLayer = Renderer::Layer::Scenery;
-        band.SortingOrder = inFront ? inFront->SortingOrder - 1 : 0;
-        band.Top = layout.Top;
-        band.Middle = Repeat(0.5f + float(outlook) * 0.0617f * layout.Top, 1);
-        band.SolidFrom = layout.SolidFrom;
-        band.InFront = inFront;
-        SpriteParallaxEffect& parallax = FollowCamera(band.Object(), layout.Parallax, restingView);
-        if (layout.SolidFrom) {
-            inFront = &band;
-        } else {
-            band.SetShader("Render/Scrolling");
-            parallax.AutoScrollSpeed = {theme.Wind, 0};
-        }
+        SceneObject& object = WorldObject::Create(layout.Picture, &parent);
+        const float middle = Repeat(0.5f + float(outlook) * 0.0617f * layout.Top, 1);
+        inFront = &object.AddComponent<Band>(theme.Picture(layout.Picture), layout.Top, middle, terrain, inFront);
+        FollowCamera(object, layout.Parallax, restingView).AutoScrollSpeed = {layout.Drifts ? theme.Wind : 0, 0};
     }
-    WorldObject::Create("Sky", &parent).AddComponent<Sky>(theme.SkyTop, theme.SkyBottom, *inFront);
-    AddSun(parent, theme, restingView);
+    WorldObject::Create("Sky", &parent).AddComponent<Sky>(theme, *inFront);
+    AddSun(parent, theme, restingView, *inFront);
 
     if (theme.Weather.IsSet())
         FollowCamera(Instantiate(theme.Weather, &parent), 1, restingView);

@@ -35,7 +35,8 @@ void SpriteParallaxEffect::UpdateAutoScroll() {
     const Vec2 texelSize{1 / texture->Size().X, 1 / texture->Size().Y};
     const Vec2 offset = _currentAutoScrollOffset + texelSize * AutoScrollSpeed * (-2.5f * Time::DeltaTime());
     _currentAutoScrollOffset = {std::fmod(offset.X, 1.f), std::fmod(offset.Y, 1.f)};
-    _spriteRenderer->Look.SetVector("_Offset", _currentAutoScrollOffset.X, _currentAutoScrollOffset.Y);
+    if (_spriteRenderer->Look.Program().FindUniform("_Offset"))
+        _spriteRenderer->Look.SetVector("_Offset", _currentAutoScrollOffset.X, _currentAutoScrollOffset.Y);
 }
 
 void SpriteParallaxEffect::UpdateParallax() {

@@ -16,7 +16,10 @@ public:
     /// The zoom at which the object has its own size. It is also the height of the camera that leaves it in place.
     static constexpr float ReferenceOrthoSize = 40;
 
-    /// The texture moves 2.5 of its pixels a second for each unit. Needs a shader with "_Offset".
+    /// In textures. A shader that has "_Offset" is given it.
+    Vec2 AutoScrollOffset() const { return _currentAutoScrollOffset; }
+
+    /// The texture moves 2.5 of its pixels a second for each unit.
     Vec2 AutoScrollSpeed;
     /// 0 leaves the object fixed in the world, 1 locks it to the camera.
     float ParallaxEffect = 1;

@@ -15,6 +15,7 @@ class WorldTheme : public Asset {
     Q_PROPERTY(QString folder MEMBER Folder REQUIRED)
     Q_PROPERTY(QColor skyTop MEMBER SkyTop REQUIRED)
     Q_PROPERTY(QColor skyBottom MEMBER SkyBottom REQUIRED)
+    Q_PROPERTY(bool night MEMBER IsNight)
     Q_PROPERTY(float wind MEMBER Wind)
     Q_PROPERTY(QString weather MEMBER Weather)
     Q_PROPERTY(QColor top MEMBER Top REQUIRED)
@@ -35,6 +36,8 @@ public:
     String Folder;
     Color SkyTop;
     Color SkyBottom;
+    /// The sun is a moon, and the clouds are stars that pass behind it.
+    bool IsNight = false;
     /// How fast the clouds drift.
     float Wind = 3;
     /// Particles that fill the view.

@@ -143,14 +143,54 @@ std::pair<float, float> TerrainField::RangeOn(const Rect& part) const {
     return {least, greatest};
 }
 
-Pixels TerrainField::Encode() const {
+bool TerrainField::IsCoatedOn(const Rect& part) const {
+    constexpr float LongestDrip = 1.5f;
+    bool isCoated = false;
+    ForCellsOn(part, [&](size_t index, Vec2) {
+        isCoated = isCoated || std::max(_cells[index].Coat, _cells[index].Sand) > -LongestDrip;
+    });
+    return isCoated;
+}
+
+float TerrainField::DistanceAbove(int column, int row, float rise) const {
+    const float place = std::clamp(float(row) - rise / _cellSize.Y, 0.f, float(_height - 1));
+    const int upper = int(place), lower = std::min(upper + 1, _height - 1);
+    return Lerp(_cells[size_t(upper) * _width + column].Distance, _cells[size_t(lower) * _width + column].Distance,
+                place - float(upper));
+}
+
+Pixels TerrainField::EncodeShape(float topFace) const {
     Pixels pixels{_width, _height, std::vector<uint8_t>(4 * _cells.size())};
+    std::vector<float> lipDepths(_width);
+    for (int column = 0; column < _width; ++column) {
+        const float x = (float(column) + 0.5f) * _cellSize.X;
+        lipDepths[column] = 1 + 0.6f * std::abs(std::sin(x * 1.25f)) + 0.22f * std::sin(x * 0.52f);
+    }
+
     uint8_t* channel = pixels.Rgba.data();
-    for (const Cell& cell : _cells) {
-        *channel++ = EncodeDistance(cell.Distance, FineReach);
-        *channel++ = EncodeDistance(cell.Distance, Reach);
-        *channel++ = EncodeDistance(cell.Coat, FineReach);
-        *channel++ = EncodeDistance(cell.Sand, FineReach);
+    for (int row = 0; row < _height; ++row) {
+        for (int column = 0; column < _width; ++column) {
+            const float distance = _cells[size_t(row) * _width + column].Distance;
+            float silhouette = distance, lip = -distance;
+            if (std::abs(distance) < 2 * FineReach) {
+                for (const float share : {0.25f, 0.5f, 0.75f, 1.f})
+                    silhouette = std::min(silhouette, DistanceAbove(column, row, -share * topFace));
+                lip = -DistanceAbove(column, row, lipDepths[column]);
+            }
+            *channel++ = EncodeDistance(distance, FineReach);
+            *channel++ = EncodeDistance(distance, Reach);
+            *channel++ = EncodeDistance(silhouette, FineReach);
+            *channel++ = EncodeDistance(lip, FineReach);
+        }
+    }
+    return pixels;
+}
+
+Pixels TerrainField::EncodeCoats() const {
+    Pixels pixels{_width, _height, std::vector<uint8_t>(4 * _cells.size())};
+    for (size_t i = 0; i < _cells.size(); ++i) {
+        pixels.Rgba[4 * i] = EncodeDistance(_cells[i].Coat, FineReach);
+        pixels.Rgba[4 * i + 1] = EncodeDistance(_cells[i].Sand, FineReach);
     }
     return pixels;
 }

@@ -20,11 +20,16 @@ public:
 
     /// The least and the greatest distance on `part`; negative is in the ground.
     std::pair<float, float> RangeOn(const Rect& part) const;
-    /// Where a point of the area is on the picture.
+    /// Whether any coat, with its drips and its line, reaches `part`.
+    bool IsCoatedOn(const Rect& part) const;
+    /// Where a point of the area is on the pictures.
     Vec2 UvOf(Vec2 point) const;
-    /// Red and green are the distance, finely and far; blue is the depth in a green, sticky or acid coat, alpha in
-    /// sand.
-    Pixels Encode() const;
+
+    /// Red and green are the distance, finely and far. Blue is the distance to the ground with a top face of this
+    /// height, and alpha to the lip that hangs from that.
+    Pixels EncodeShape(float topFace = 0) const;
+    /// Red is the depth in a green, sticky or acid coat, and green the depth in sand.
+    Pixels EncodeCoats() const;
 
 private:
     struct Cell {
@@ -36,6 +41,8 @@ private:
     /// Calls `visit(index, centre)` for the cells of `part`.
     template <class Visit>
     void ForCellsOn(const Rect& part, Visit visit) const;
+    /// The distance at `rise` above the middle of a cell.
+    float DistanceAbove(int column, int row, float rise) const;
     void AddGround(const Outline& outline);
     void AddCoats(const Outline& outline);
 

@@ -22,7 +22,6 @@ public:
     explicit TerrainRenderer(TerrainNode& node);
 
     Vec2 Size() const;
-    void ConfigureMaterial();
     void Draw(DrawList& list) override;
 
     std::shared_ptr<Texture> TileSprite;
@@ -35,6 +34,8 @@ public:
     /// The first is drawn over the others.
     std::array<Glow, 3> Glows;
     bool NoDepthVariant = false;
+    /// The top face and the lip are then worked out as it is drawn, which costs more.
+    bool Turns = false;
     /// Plain ground within these boxes, in the piece's space, is drawn as a sandy bed.
     std::vector<Rect> Ponds;
 
@@ -42,13 +43,22 @@ protected:
     void OnStarted() override;
 
 private:
+    /// Each patch of the piece is drawn by the cheapest shader that can.
+    enum Patch { Core, Rim, CoatedRim, Air };
+
+    struct Part {
+        Material Look;
+        Mesh Geometry;
+    };
+
+    void ConfigureMaterial(Material& material) const;
+    Patch Classify(const TerrainField& field, const Rect& patch) const;
+    void AddPatch(const TerrainField& field, Patch kind, const Rect& patch);
     void BuildMeshes(const TerrainField& field);
+    float TopFace() const { return NoDepthVariant ? 0 : DepthSize / 10; }
 
     Ref<TerrainNode> _node;
-    /// Only ground near the outline pays for the terrain shader; the rest is plain tiles.
-    Mesh _rim;
-    Mesh _core;
-    Material _coreLook;
+    std::array<Part, Air> _parts;
 };
 
 } // namespace pw
