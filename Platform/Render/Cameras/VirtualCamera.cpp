@@ -12,6 +12,8 @@ namespace {
 constexpr float LeadSmoothTime = 0.7f;
 /// A share of half the view.
 constexpr float LongestLead = 0.6f;
+/// Half views a second: after a target that has jumped the camera sweeps, so that the player sees where it went.
+constexpr float CatchUpSpeed = 12;
 
 std::vector<VirtualCamera*> s_enabled;
 
@@ -77,7 +79,8 @@ Vec2 VirtualCamera::Track(Vec2 position, Vec2 target, float deltaTime) {
     const Vec2 goal = wanted + ClampWithin(position - wanted, DeadZone * halfView);
     position = {SmoothDamp(position.X, goal.X, _velocity.X, Damping.X, deltaTime),
                 SmoothDamp(position.Y, goal.Y, _velocity.Y, Damping.Y, deltaTime)};
-    return target + ClampWithin(position - target, SoftZone * halfView);
+    const Vec2 inZone = target + ClampWithin(position - target, SoftZone * halfView);
+    return MoveTowards(position, inZone, CatchUpSpeed * halfView.Y * deltaTime);
 }
 
 } // namespace pw

@@ -61,7 +61,7 @@ public:
     float BlendTime = 1;
     /// Where the target rests, from the middle of the view.
     Vec2 ScreenOffset;
-    /// The target moves freely within the dead zone and never leaves the soft zone.
+    /// The target moves freely within the dead zone and cannot outrun the soft zone.
     Vec2 DeadZone;
     Vec2 SoftZone{0.7f, 0.7f};
     /// About how many seconds it takes to catch up, across and up.

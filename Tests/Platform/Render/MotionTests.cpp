@@ -163,11 +163,11 @@ TEST_F(Cameras, AFollowerKeepsAFastTargetInViewButNeverLooksPastItsBounds) {
     camera.SetFollow(&target);
     Film(0.1);
     target.SetPosition({120, -90});
-    Film(0.02);
+    Film(0.4);
     EXPECT_TRUE(Lens.VisibleArea().Contains(target.Position()));
 
     target.SetPosition({900, 900});
-    Film(0.02);
+    Film(2);
     EXPECT_LT(Distance(Lens.VisibleArea().Max, {200, 200}), 0.01f);
     EXPECT_LT(Distance(Lens.ScreenToWorldPoint(Lens.WorldToScreenPoint({3, 4})), {3, 4}), 0.01f);
 }

@@ -99,7 +99,9 @@ private:
 
     Ink InkBetween(float left, float right) const {
         const auto count = int(_slices.size());
-        const auto sliceAt = [&](float x) { return FloorToInt((x - _picture.Min.X) / _picture.Width() * float(count)); };
+        const auto sliceAt = [&](float x) {
+            return FloorToInt((x - _picture.Min.X) / _picture.Width() * float(count));
+        };
         Ink all{.SolidFrom = 0};
         for (int i = sliceAt(left) - 1; i <= sliceAt(right) + 1; ++i) {
             const Ink& ink = _slices[(i % count + count) % count];
