@@ -1,4 +1,5 @@
 #include "Tools/Holes/Import.h"
+#include "Tools/Holes/Proof.h"
 #include "Tools/Holes/Sheet.h"
 
 #include <CLI/CLI.hpp>
@@ -6,6 +7,8 @@
 int main(int argc, char** argv) {
     CLI::App commandLine("Tools for making holes");
     commandLine.require_subcommand(1);
+    pw::holes::AddSolveCommand(commandLine);
+    pw::holes::AddVerifyCommand(commandLine);
     pw::holes::AddImportCommand(commandLine);
     pw::holes::AddSheetCommand(commandLine);
     try {

@@ -7,7 +7,8 @@
 #include "Scripts/Gameplay/Presentation/Nodes/LevelDresser.h"
 #include "Scripts/Gameplay/Simulation/Holes/HoleFile.h"
 #include "Tools/Drive/VirtualDisplay.h"
-#include "Tools/Headless/HeadlessHost.h"
+#include "Tools/Holes/HoleJobs.h"
+#include "Tools/Holes/Way.h"
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
@@ -18,7 +19,7 @@ namespace pw::holes {
 namespace {
 
 struct SheetOptions {
-    std::vector<std::filesystem::path> Holes;
+    Paths Holes;
     std::string Output = "sheet.png";
     std::pair<int, int> Size{1280, 720};
     int Columns = 3;
@@ -28,11 +29,28 @@ struct SheetOptions {
     std::string Theme;
 };
 
+/// The stored way to a cup: a dot for every few ticks, and a ring for each flap.
+void DrawWay(QPainter& painter, const TestFlight::Trace& trace, const Camera& camera, QColor color) {
+    const auto place = [&](Vec2 point) { return Screen::ToWindow(camera.WorldToScreenPoint(point)); };
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(color);
+    painter.setPen(QPen(QColor(20, 30, 70), 0.6));
+    for (size_t tick = 0; tick < trace.Path.size(); tick += 4)
+        painter.drawEllipse(place(trace.Path[tick]), 1.4, 1.4);
+    painter.setPen(QPen(QColor(20, 30, 70), 1.5));
+    for (const Vec2 flap : trace.Flaps)
+        painter.drawEllipse(place(flap), 3.5, 3.5);
+}
+
 /// The picture of one hole: what the player would see at `At`, or else all of it.
 QImage Photograph(const std::filesystem::path& file, const SheetOptions& options) {
     auto hole = std::make_shared<HoleDefinition>(*LoadHole(file));
     if (!options.Theme.empty())
         hole->Theme = options.Theme;
+    const StoredWays ways = StoredWays::Read(file);
+    TestFlight::Trace toCup, toGhostCup;
+    TestFlight(hole).Fly(ways.Cup, &toCup);
+    TestFlight(hole).Fly(ways.Ghost, &toGhostCup);
     const HeadlessHost host(hole);
 
     const Rect& bounds = hole->Bounds;
@@ -44,9 +62,14 @@ QImage Photograph(const std::filesystem::path& file, const SheetOptions& options
 
     for (int frame = 0; frame <= RoundToInt(options.Seconds * 60); ++frame)
         Engine::Step(1.f / 60);
-    const QImage screen = Screen::Grab();
+    QImage screen = Screen::Grab();
     if (options.At)
         return screen;
+    {
+        QPainter painter(&screen);
+        DrawWay(painter, toGhostCup, camera, QColor(200, 150, 255));
+        DrawWay(painter, toCup, camera, Qt::white);
+    }
     const QPointF topLeft = Screen::ToWindow(camera.WorldToScreenPoint({bounds.Min.X, bounds.Max.Y}));
     const QPointF bottomRight = Screen::ToWindow(camera.WorldToScreenPoint({bounds.Max.X, bounds.Min.Y}));
     return screen.copy(QRectF(topLeft, bottomRight).toRect());
@@ -69,13 +92,14 @@ void DrawSheet(const SheetOptions& options) {
     Screen::Resize(cell);
     Screen::Show(name);
 
-    const int count = int(options.Holes.size());
+    const Paths holes = FindHoles(options.Holes);
+    const int count = int(holes.size());
     const int columns = std::min(options.Columns, count), rows = (count + columns - 1) / columns;
     QImage sheet(columns * (cell.width() + Gap) - Gap, rows * (cell.height() + Gap) - Gap, QImage::Format_RGB32);
     sheet.fill(Screen::Window()->color());
     QPainter painter(&sheet);
     for (int i = 0; i < count; ++i) {
-        const QImage picture = Photograph(options.Holes[i], options);
+        const QImage picture = Photograph(holes[i], options);
         const QSize margin = (cell - picture.size()) / 2;
         painter.drawImage(i % columns * (cell.width() + Gap) + margin.width(),
                           i / columns * (cell.height() + Gap) + margin.height(), picture);
@@ -89,12 +113,12 @@ void DrawSheet(const SheetOptions& options) {
 void AddSheetCommand(CLI::App& commandLine) {
     const auto options = std::make_shared<SheetOptions>();
     CLI::App& sheet = *commandLine.add_subcommand("sheet", "Draw holes into one picture");
-    sheet.add_option("holes", options->Holes, "Hole files")->required()->check(CLI::ExistingFile);
+    sheet.add_option("holes", options->Holes, "Hole files, or folders of them")->required()->check(CLI::ExistingPath);
     sheet.add_option("-o,--output", options->Output, "The picture to write")->capture_default_str();
     sheet.add_option("--size", options->Size, "Of each hole's picture")
         ->delimiter('x')
         ->type_name("WIDTHxHEIGHT")
-        ->check(CLI::Range(320, 2560));
+        ->check(CLI::Range(180, 2560));
     sheet.add_option("--columns", options->Columns)->check(CLI::PositiveNumber)->capture_default_str();
     CLI::Option* at = sheet.add_option("--at", options->At, "Show the player's view of this point, not the whole hole")
                           ->delimiter(',')

@@ -1,0 +1,206 @@
+#include "Tools/Holes/Solver.h"
+
+#include "Tools/Holes/FlapMap.h"
+
+#include <map>
+#include <random>
+
+namespace pw::holes {
+namespace {
+
+using enum FlapInput::State;
+
+constexpr int MostFlaps = 24;
+constexpr int MovesPerBird = 12;
+constexpr int LongestMove = 330;
+constexpr int LongestWaitOnTee = 300;
+/// Near misses are tried again with slightly other timing, since a cup is a small thing to hit by chance.
+constexpr int NearMissesRetried = 8;
+constexpr int RetriesPerNearMiss = 14;
+constexpr float NearMissDistance = 9;
+constexpr size_t WaysCompared = 10;
+
+/// A beam search by flaps. Each round, every kept bird tries some moves, and a move is one flap with what the fingers
+/// do after it. Any moment along a move is a place to flap from next; the most promising of those are kept.
+class Search {
+public:
+    Search(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, SearchOptions options)
+        : _flight(hole), _tee(_flight.Save()), _goal(goal), _cup(hole->Cups.at(goal == Ending::Cup ? 0 : 1).Position),
+          _map(*hole, _cup), _isTimed(!hole->Groups.empty() || !hole->Lasers.empty()), _width(options.Width),
+          _random(options.Seed) {}
+
+    /// The ways with the fewest flaps, most forgiving first.
+    std::vector<Way> Run() {
+        std::vector<Bird> birds{{_tee}};
+        for (int flap = 1; flap <= MostFlaps && _found.empty() && !birds.empty(); ++flap) {
+            const int moves = std::max(MovesPerBird, _width * MovesPerBird / static_cast<int>(birds.size()) / 2);
+            for (const Bird& bird : birds) {
+                for (int move = 0; move < moves; ++move)
+                    Try(bird, RandomMove(bird));
+            }
+            RetryNearMisses();
+            birds = TakeMostPromising();
+        }
+        return RankByTolerance(std::move(_found));
+    }
+
+private:
+    struct Bird {
+        HeadlessHost::Snapshot State;
+        Way WayHere;
+        Vec2 Position;
+        float FlapsLeft = 0;
+    };
+
+    struct NearMiss {
+        const Bird* From;
+        Way Move;
+        float Distance;
+    };
+
+    using Bucket = std::array<int, 4>;
+
+    int Between(int low, int high) { return low + static_cast<int>(_random() % (high - low + 1)); }
+
+    Way RandomMove(const Bird& bird) {
+        const bool isOnTee = bird.WayHere.empty();
+        const bool isRightBetter = _map.FlapsLeft(bird.Position, {8, 6}) <= _map.FlapsLeft(bird.Position, {-8, 6});
+        const bool goesRight = isOnTee ? Between(0, 1) : isRightBetter == (Between(0, 3) > 0);
+        const FlapInput::State side = goesRight ? RIGHT_DOWN : LEFT_DOWN;
+
+        Way move{{NONE_DOWN, ShortestStroke + (isOnTee && _isTimed ? Between(0, LongestWaitOnTee) : 0)}};
+        switch (Between(0, 4)) {
+        case 0: move.push_back({side, LongestMove}); break;
+        case 1: move.insert(move.end(), {{side, Between(ShortestStroke, 24)}, {NONE_DOWN, LongestMove}}); break;
+        case 2: move.insert(move.end(), {{side, Between(25, 170)}, {NONE_DOWN, LongestMove}}); break;
+        case 3: move.insert(move.end(), {{side, Between(ShortestStroke, 170)}, {BOTH_DOWN, LongestMove}}); break;
+        default:
+            move.insert(move.end(), {{side, Between(ShortestStroke, 120)},
+                                     {BOTH_DOWN, Between(ShortestStroke, 70)},
+                                     {Between(0, 1) ? RIGHT_DOWN : LEFT_DOWN, LongestMove}});
+        }
+        return move;
+    }
+
+    Way Jittered(Way way, int ticks) {
+        for (Stroke& stroke : way)
+            stroke.Ticks = std::max(ShortestStroke, stroke.Ticks + Between(-ticks, ticks));
+        return way;
+    }
+
+    void Try(const Bird& from, Way move) {
+        if (const float distance = Follow(from, move); distance < NearMissDistance)
+            _nearMisses.push_back({&from, std::move(move), distance});
+    }
+
+    /// Flies a move, noting the places to go on from, and tells how near the cup it came.
+    float Follow(const Bird& from, const Way& move) {
+        _flight.Restore(from.State);
+        Way way = from.WayHere;
+        int ticksLeft = std::min(LongestWay - ShortestStroke - TicksOf(way), move[0].Ticks + LongestMove);
+        int ticksAtRest = 0;
+        float nearest = NearMissDistance;
+        for (const Stroke& stroke : move) {
+            const bool hasFlapped = &stroke != &move[0];
+            for (int held = 1; held <= stroke.Ticks; ++held) {
+                const Ending ending = _flight.Step(stroke.Buttons);
+                Append(way, stroke.Buttons, 1);
+                if (ending == _goal) {
+                    way.back().Ticks += ShortestStroke;
+                    _found.push_back(std::move(way));
+                    return 0;
+                }
+                ticksAtRest = hasFlapped && _flight.Velocity().Length() < 0.3f ? ticksAtRest + 1 : 0;
+                if (ending != Ending::None || --ticksLeft <= 0 || (ticksAtRest > 2 * ShortestStroke && !_isTimed))
+                    return nearest;
+                nearest = std::min(nearest, Distance(_flight.Position(), _cup));
+                if (hasFlapped && held % ShortestStroke == 0)
+                    Consider(way);
+            }
+        }
+        return nearest;
+    }
+
+    void Consider(const Way& way) {
+        const Vec2 position = _flight.Position(), velocity = _flight.Velocity();
+        // Where things move, birds that differ only in when they got here are all worth a chance.
+        const float luck = _isTimed ? Between(0, 100) / 400.0f : 0;
+        const float flapsLeft = _map.FlapsLeft(position, velocity) + luck + 0.4f * TicksOf(way) / LongestWay;
+        const Bucket bucket{FloorToInt(position.X / 5), FloorToInt(position.Y / 3), FloorToInt(velocity.X / 4),
+                            FloorToInt(velocity.Y / 8)};
+        const auto [entry, isNew] = _candidates.try_emplace(bucket);
+        if (isNew || flapsLeft < entry->second.FlapsLeft)
+            entry->second = {_flight.Save(), way, position, flapsLeft};
+    }
+
+    void RetryNearMisses() {
+        std::ranges::stable_sort(_nearMisses, {}, &NearMiss::Distance);
+        for (NearMiss& miss : _nearMisses | std::views::take(NearMissesRetried)) {
+            for (int retry = 0; retry < RetriesPerNearMiss && miss.Distance > 0; ++retry) {
+                Way move = Jittered(miss.Move, 8);
+                if (const float distance = Follow(*miss.From, move); distance < miss.Distance)
+                    miss = {miss.From, std::move(move), distance};
+            }
+        }
+        _nearMisses.clear();
+    }
+
+    /// Each bird that is taken makes its neighbourhood less attractive for good, so that the search spreads out and
+    /// cannot stay in a dead end that the map mistook for the way.
+    std::vector<Bird> TakeMostPromising() {
+        const auto crowd = [this](const Bird& bird) -> int& {
+            return _visits[{FloorToInt(bird.Position.X / 12), FloorToInt(bird.Position.Y / 8)}];
+        };
+        std::vector<Bird> taken;
+        while (std::ssize(taken) < _width && !_candidates.empty()) {
+            const auto best = std::ranges::min_element(_candidates, {}, [&](const auto& candidate) {
+                return candidate.second.FlapsLeft + 0.12f * static_cast<float>(crowd(candidate.second));
+            });
+            ++crowd(best->second);
+            taken.push_back(std::move(_candidates.extract(best).mapped()));
+        }
+        _candidates.clear();
+        return taken;
+    }
+
+    std::vector<Way> RankByTolerance(std::vector<Way> ways) {
+        std::ranges::stable_sort(ways, {}, TicksOf);
+        std::multimap<int, Way, std::greater<>> bySuccesses;
+        for (Way& way : ways | std::views::take(WaysCompared)) {
+            int successes = 0;
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                Way sloppy = Jittered(way, 1);
+                sloppy.back().Ticks += TicksPerSecond;
+                _flight.Restore(_tee);
+                successes += _flight.Fly(sloppy) == _goal;
+            }
+            bySuccesses.emplace(successes, std::move(way));
+        }
+        const auto ranked = bySuccesses | std::views::values;
+        return {ranked.begin(), ranked.end()};
+    }
+
+    TestFlight _flight;
+    HeadlessHost::Snapshot _tee;
+    Ending _goal;
+    Vec2 _cup;
+    FlapMap _map;
+    bool _isTimed;
+    int _width;
+    std::mt19937 _random;
+    std::map<Bucket, Bird> _candidates;
+    std::map<std::pair<int, int>, int> _visits;
+    std::vector<NearMiss> _nearMisses;
+    std::vector<Way> _found;
+};
+
+} // namespace
+
+Way FindWay(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, SearchOptions options) {
+    const std::vector<Way> ways = Search(hole, goal, options).Run();
+    // The search jumps about in time, and once in a while a straight run does not agree with it.
+    const auto proven = std::ranges::find_if(ways, [&](const Way& way) { return TestFlight(hole).Fly(way) == goal; });
+    return proven != ways.end() ? *proven : Way();
+}
+
+} // namespace pw::holes
