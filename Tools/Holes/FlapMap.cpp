@@ -30,7 +30,9 @@ bool IsDeadlyOrSolid(const HoleDefinition& hole, Vec2 point) {
     const auto drowns = [&](const WaterDefinition& water) {
         return !water.Group && Rect::Around(water.Position + Vec2(0, water.Size.Y / 2), water.Size).Contains(point);
     };
-    const auto cuts = [&](const SawDefinition& saw) { return !saw.Group && Distance(saw.Position, point) < saw.Radius; };
+    const auto cuts = [&](const SawDefinition& saw) {
+        return !saw.Group && Distance(saw.Position, point) < saw.Radius;
+    };
     return std::ranges::any_of(hole.Terrain, holdsPoint) || std::ranges::any_of(hole.Waters, drowns) ||
            std::ranges::any_of(hole.Saws, cuts);
 }
@@ -38,8 +40,10 @@ bool IsDeadlyOrSolid(const HoleDefinition& hole, Vec2 point) {
 } // namespace
 
 FlapMap::FlapMap(const HoleDefinition& hole, Vec2 cup)
-    : _bounds(hole.Bounds), _columns(CeilToInt(_bounds.Width() / CellSize)),
-      _rows(CeilToInt(_bounds.Height() / CellSize)), _cells(_columns * _rows) {
+    : _bounds(hole.Bounds),
+      _columns(CeilToInt(_bounds.Width() / CellSize)),
+      _rows(CeilToInt(_bounds.Height() / CellSize)),
+      _cells(_columns * _rows) {
     Survey(hole);
     SpreadFrom(cup + Vec2(0, CellSize), hole);
 }

@@ -148,7 +148,9 @@ void AddSolveCommand(CLI::App& commandLine) {
     CLI::App& solve = *commandLine.add_subcommand("solve", "Find a way through each hole, store it and set the pars");
     AddCommonOptions(solve, *options);
     solve.add_flag("--again", options->SearchesAgain, "Also search where the stored way works, and keep the better");
-    solve.add_option("--width", options->Search.Width, "How thoroughly")->check(CLI::PositiveNumber)->capture_default_str();
+    solve.add_option("--width", options->Search.Width, "How thoroughly")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     solve.add_option("--seed", options->Search.Seed, "Another seed is another search")->capture_default_str();
     solve.callback([options] {
         const Paths holes = FindHoles(options->Places);

@@ -25,8 +25,13 @@ constexpr size_t WaysCompared = 10;
 class Search {
 public:
     Search(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, SearchOptions options)
-        : _flight(hole), _tee(_flight.Save()), _goal(goal), _cup(hole->Cups.at(goal == Ending::Cup ? 0 : 1).Position),
-          _map(*hole, _cup), _isTimed(!hole->Groups.empty() || !hole->Lasers.empty()), _width(options.Width),
+        : _flight(hole),
+          _tee(_flight.Save()),
+          _goal(goal),
+          _cup(hole->Cups.at(goal == Ending::Cup ? 0 : 1).Position),
+          _map(*hole, _cup),
+          _isTimed(!hole->Groups.empty() || !hole->Lasers.empty()),
+          _width(options.Width),
           _random(options.Seed) {}
 
     /// The ways with the fewest flaps, most forgiving first.
