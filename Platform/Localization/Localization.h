@@ -22,6 +22,10 @@ public:
     static void SetSelectedLocale(const Locale& locale) { SetSelectedLocale(locale.Code); }
     static void SetSelectedLocale(const std::string& code);
 
+    /// The entry in that language, whichever is selected.
+    static std::string TextIn(const Locale& locale, const LocalizedString& entry,
+                              const LocalizedString::Escape& escape = {});
+
     /// Whatever shows a localized text listens to this.
     static inline Event<const Locale&> SelectedLocaleChanged;
 

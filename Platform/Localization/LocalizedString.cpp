@@ -51,18 +51,20 @@ LocalizedString LocalizedString::WithVariable(const std::string& name, Localized
 }
 
 std::string LocalizedString::GetLocalizedString(const Escape& escape) const {
-    if (IsEmpty())
-        return {};
+    return IsEmpty() ? std::string() : Localization::TextIn(Localization::SelectedLocale(), *this, escape);
+}
 
-    const std::string& language = Localization::SelectedLocale().Code;
-    const std::string* pattern = Localization::Tables().Find(_table, _key, language);
+std::string Localization::TextIn(const Locale& locale, const LocalizedString& entry,
+                                 const LocalizedString::Escape& escape) {
+    const std::string& language = locale.Code;
+    const std::string* pattern = Localization::Tables().Find(entry.Table(), entry.Key(), language);
     if (!pattern) {
-        Log::Error("The string table \"{0}\" has no entry \"{1}\".", _table, _key);
-        return _key;
+        Log::Error("The string table \"{0}\" has no entry \"{1}\".", entry.Table(), entry.Key());
+        return entry.Key();
     }
 
     MessagePattern::Values values;
-    for (const auto& [name, argument] : _variables) {
+    for (const auto& [name, argument] : entry.Variables()) {
         std::visit(
             [&, &value = values[name]]<class T>(const T& given) {
                 if constexpr (std::is_arithmetic_v<T>)
@@ -70,7 +72,7 @@ std::string LocalizedString::GetLocalizedString(const Escape& escape) const {
                 else if constexpr (std::is_same_v<T, std::string>)
                     value = escape ? escape(given) : given;
                 else
-                    value = given->GetLocalizedString(escape);
+                    value = given->IsEmpty() ? std::string() : TextIn(locale, *given, escape);
             },
             argument.Value);
     }
@@ -78,8 +80,8 @@ std::string LocalizedString::GetLocalizedString(const Escape& escape) const {
     try {
         return MessagePattern::Format(*pattern, language, values);
     } catch (const std::exception& error) {
-        Log::Error("The text of {0} in \"{1}\" cannot be written: {2}", Reference(), language, error.what());
-        return _key;
+        Log::Error("The text of {0} in \"{1}\" cannot be written: {2}", entry.Reference(), language, error.what());
+        return entry.Key();
     }
 }
 

@@ -11,6 +11,7 @@ Scene {
         }
 
         WorldObject { GalleryState { id: controls; sceneName: "GalleryControls"; nextState: pictures } }
-        WorldObject { GalleryState { id: pictures; sceneName: "GalleryPictures"; nextState: controls } }
+        WorldObject { GalleryState { id: pictures; sceneName: "GalleryPictures"; nextState: dialogs } }
+        WorldObject { GalleryState { id: dialogs; sceneName: "GalleryDialogs"; nextState: controls } }
     }
 }

@@ -1,8 +1,12 @@
 import Pellowick
+import "../Dialogs"
 
 // Created before the first scene, and kept until the game quits.
 WorldObject {
     Dimmer { objectName: "OverlayBackground" }
+    MessageDialog { objectName: "DialogPopup" }
+    QuestionDialog { objectName: "ConfirmationDialog" }
+    UpdateDialog { objectName: "AppUpdateRequiredDialog" }
     MusicPlayer { objectName: "SkimmoMusicPlayer" }
     Wipe { objectName: "TransitionManager" }
 }

@@ -1,7 +1,11 @@
 #include "Scripts/UI/Buttons/CustomButton.h"
 
 #include "Scripts/Framework/Session/ClientSessionManager.h"
+#include "Scripts/Infrastructure/Errors/LocalizedErrorStrings.h"
+#include "Scripts/Rules/ReasonCode.h"
 #include "Scripts/UI/Colors/ColorManager.h"
+#include "Scripts/UI/Dialogs/AppUpdateRequiredDialog.h"
+#include "Scripts/UI/Dialogs/DialogPopup.h"
 
 namespace pw {
 
@@ -13,10 +17,35 @@ Ref<ClientSessionManager> Session() {
     return SessionManager::TryGetSingleton<ClientSessionManager>();
 }
 
+LocalizedArgument OfflineReason(const SessionStatus& status) {
+    using namespace LocalizedErrorStrings;
+    switch (status.ErrorCode) {
+    case SessionErrorCodes::AuthenticationInProgress: return ERROR_AUTHENTICATION_IN_PROGRESS;
+    case SessionErrorCodes::InternetNotReachable: return ERROR_NO_INTERNET;
+    case rules::ReasonCode::SessionExpired:
+    case rules::ReasonCode::NoSession: return ERROR_NO_SESSION;
+    case rules::ReasonCode::Unreachable: return ERROR_BC_UNREACHABLE;
+    default: return status.ErrorMessage;
+    }
+}
+
+void ExplainWhyOffline() {
+    DialogPopup::Builder dialog = DialogPopup::ConnectionRequiredPreset();
+    if (Session()) {
+        const SessionStatus& status = *Session()->CurrentSessionStatus();
+        if (status.ErrorCode == rules::ReasonCode::AppTooOld)
+            return AppUpdateRequiredDialog::Show();
+        dialog.BodyLocalizedString.SetVariable("OfflineReason", OfflineReason(status));
+    }
+    dialog.Show();
+}
+
 } // namespace
 
 void CustomButton::OnSubmit() {
-    if (!WaitingForConnection() && IsUsable())
+    if (WaitingForConnection())
+        ExplainWhyOffline();
+    else if (IsUsable())
         OnClick.Raise();
 }
 
@@ -47,11 +76,12 @@ void CustomButton::OnPointerExit(const PointerEventData&) {
 
 void CustomButton::OnEnabled() {
     Selectable::OnEnabled();
-    const Ref<ClientSessionManager> session = Session();
-    if (!_requiresOnline || !session)
+    if (!_requiresOnline)
         return;
-    session->SessionStatusChangedEvent.Subscribe(this, &CustomButton::OnSessionStatusChanged);
-    const SharedSessionStatus status = session->CurrentSessionStatus();
+    const Ref<ClientSessionManager> session = Session();
+    if (session)
+        session->SessionStatusChangedEvent.Subscribe(this, &CustomButton::OnSessionStatusChanged);
+    const SharedSessionStatus status = session ? session->CurrentSessionStatus() : std::make_shared<SessionStatus>();
     OnSessionStatusChanged(*status, *status);
 }
 

@@ -51,6 +51,8 @@ TEST_F(ScreenServices, TheDimmerEndsAsTheLastCallAskedEvenWhilePaused) {
 
 TEST_F(ScreenServices, TheDimmersSecondTextCrossFades) {
     WriteAsset("Strings/Main/test.json", R"({"FIRST": "one", "SECOND": "two"})");
+    RestartEngine();
+    GameApp::CreatePersistentObjects();
     const auto& label = Find<Label>("Text");
     Dimmer().ShowText(LocalizedString("FIRST"));
     Dimmer().ShowText(LocalizedString("SECOND"));
