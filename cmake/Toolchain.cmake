@@ -54,5 +54,10 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg ShaderTools)
 
+get_target_property(moc Qt6::moc LOCATION)
+set(CMAKE_AUTOMOC_EXECUTABLE ${CMAKE_BINARY_DIR}/moc.sh)
+set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.sh.in ${CMAKE_AUTOMOC_EXECUTABLE} @ONLY)
+
 # Programs find their assets beside build/bin.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Assets ${CMAKE_BINARY_DIR}/Assets SYMBOLIC)
