@@ -18,7 +18,7 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (FlipX)
         place.XAxis = -place.XAxis;
     const Rect bounds = LocalBounds();
-    if (!Transformed(bounds, place).Overlaps(list.Area()))
+    if (!list.Wants(Transformed(bounds, place)))
         return;
 
     Mesh& mesh = ScratchMesh();

@@ -17,6 +17,7 @@ constexpr float FullBlurFrom = 0.2f;
 
 QPointer<WorldView> s_view;
 float s_blurRadius = 0;
+int64_t s_warmUpUntilFrame = 0;
 
 void AddBlurStep(DrawList& list, const std::shared_ptr<RenderTexture>& source, float alpha) {
     Material blur("Render/Blur");
@@ -37,12 +38,20 @@ WorldView::WorldView() : QQuickItem(Screen::Backdrop()) {
         if (_isShowing || Camera::Main())
             update();
     });
-    Application::ShuttingDown.Subscribe(this, [] { s_blurRadius = 0; });
+    Application::ShuttingDown.Subscribe(this, [] {
+        s_blurRadius = 0;
+        s_warmUpUntilFrame = 0;
+    });
 }
 
 void WorldView::Open() {
     if (!s_view)
         s_view = new WorldView;
+}
+
+void WorldView::WarmUp() {
+    // New objects start in the frame after they are made.
+    s_warmUpUntilFrame = Time::FrameCount() + 3;
 }
 
 float WorldView::BlurRadius() {
@@ -64,6 +73,8 @@ QSGNode* WorldView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     }
 
     _list.Begin(camera->VisibleArea(), Screen::PixelSize().Y / (2 * camera->OrthographicSize));
+    if (Time::FrameCount() < s_warmUpUntilFrame)
+        _list.KeepEverything();
     if (s_blurRadius < FullBlurFrom)
         Renderer::DrawAll(_list);
     if (s_blurRadius > 0)

@@ -13,6 +13,10 @@ public:
     /// Puts the view on the screen unless it is there already. A main camera does this.
     static void Open();
 
+    /// Has the next few frames draw what is out of view as well. Their shaders and pictures are then made behind the
+    /// loading screen, rather than in mid-flight.
+    static void WarmUp();
+
     /// 0 is sharp, and costs nothing; at 1 only broad shapes and colours remain.
     static float BlurRadius();
     static void SetBlurRadius(float radius);

@@ -26,13 +26,14 @@ float TexelSizeOn(const DrawList::PackedVertex& a, const DrawList::PackedVertex&
 void DrawList::Begin(const Rect& area, float pixelsPerUnit) {
     _area = area;
     _pixelsPerUnit = pixelsPerUnit;
+    _keepsEverything = false;
     _batches.clear();
     _vertices.clear();
     _indices.clear();
 }
 
 void DrawList::Add(const Material& material, const Mesh& mesh, const Affine& place, Color tint) {
-    if (mesh.Indices.empty() || tint.A <= 0 || !Transformed(mesh.Bounds(), place).Overlaps(_area))
+    if (mesh.Indices.empty() || tint.A <= 0 || !Wants(Transformed(mesh.Bounds(), place)))
         return;
     if (mesh.Vertices.size() > MostVertices) {
         Log::Error("A mesh of {0} vertices is too large to draw", mesh.Vertices.size());
@@ -54,7 +55,7 @@ void DrawList::Add(const Material& material, const Mesh& mesh, const Affine& pla
         const PackedVertex& a = _vertices[first + mesh.Indices[i]];
         const PackedVertex& b = _vertices[first + mesh.Indices[i + 1]];
         const PackedVertex& c = _vertices[first + mesh.Indices[i + 2]];
-        if (!Rect{a.Position, a.Position}.Including(b.Position).Including(c.Position).Overlaps(_area))
+        if (!Wants(Rect{a.Position, a.Position}.Including(b.Position).Including(c.Position)))
             continue;
         for (size_t corner = i; corner < i + 3; ++corner)
             _indices.push_back(uint16_t(batch.VertexCount + mesh.Indices[corner]));

@@ -36,6 +36,10 @@ public:
     void Begin(const Rect& area, float pixelsPerUnit);
     const Rect& Area() const { return _area; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// Whether anything within `bounds` would be kept.
+    bool Wants(const Rect& bounds) const { return _keepsEverything || bounds.Overlaps(_area); }
+    /// Until the next `Begin`, what is out of view is kept too.
+    void KeepEverything() { _keepsEverything = true; }
 
     /// Adds `mesh`, moved by `place`, unless all of it is out of view. `tint` multiplies its colours.
     void Add(const Material& material, const Mesh& mesh, const Affine& place = {}, Color tint = {});
@@ -48,6 +52,7 @@ public:
 private:
     Rect _area;
     float _pixelsPerUnit = 1;
+    bool _keepsEverything = false;
     std::vector<Batch> _batches;
     std::vector<PackedVertex> _vertices;
     std::vector<uint16_t> _indices;

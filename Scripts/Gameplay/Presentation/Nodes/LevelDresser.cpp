@@ -1,6 +1,7 @@
 #include "Scripts/Gameplay/Presentation/Nodes/LevelDresser.h"
 
 #include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/WorldView.h"
 #include "Scripts/Gameplay/Presentation/Nodes/BorderNode.h"
 #include "Scripts/Gameplay/Presentation/Nodes/FlagRenderer.h"
 #include "Scripts/Gameplay/Presentation/Nodes/LaserRenderer.h"
@@ -234,8 +235,10 @@ private:
 
 void LevelDresser::Dress(SceneObject& level) {
     const LevelManager* manager = level.GetComponent<LevelManager>();
-    if (manager && manager->Definition())
-        Dresser(level, *manager->Definition()).Run();
+    if (!manager || !manager->Definition())
+        return;
+    Dresser(level, *manager->Definition()).Run();
+    WorldView::WarmUp();
 }
 
 void LevelDresser::OnStarted() {

@@ -14,7 +14,7 @@ void SplineShapeRenderer::SetShape(Spline spline, const GradientStripGeometry& g
 
 void SplineShapeRenderer::Draw(DrawList& list) {
     const Affine place = LocalToStage();
-    if (Transformed(LocalBounds, place).Overlaps(list.Area()))
+    if (list.Wants(Transformed(LocalBounds, place)))
         list.Add(Look, _mesh, place, Tint);
 }
 

@@ -89,10 +89,13 @@ public:
     }
 
     void AddPlants(const WorldTheme& theme) {
-        for (size_t i = 0; i < _spots.size() && !Turns() && !theme.Props.empty(); i += 5 + Pick(12)) {
+        QStringList unused;
+        for (size_t i = 0; i < _spots.size() && !Turns() && !theme.Props.empty(); i += 5 + Pick(18)) {
             if (!IsFree(i))
                 continue;
-            const QString& name = theme.Props[Pick(int(theme.Props.size()))];
+            if (unused.empty())
+                unused = theme.Props;
+            const QString name = unused.takeAt(Pick(int(unused.size())));
             // Ordered by kind, so that each kind is drawn in one go.
             const int order = -2 - int(theme.Props.indexOf(name));
             Add(theme.Picture(name.toStdString()), _spots[i].Point + BackOfTopFace, float(21 + Pick(8)), order).FlipX =
@@ -157,7 +160,7 @@ private:
     SceneObject& _graphics;
     const TerrainDefinition& _piece;
     const HoleDefinition& _hole;
-    std::minstd_rand _random;
+    std::mt19937 _random;
     std::vector<Spot> _spots;
     std::vector<Vec2> _signs;
 };
