@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ struct NetworkTime {
     float FixedDeltaTime() const { return 1.0f / static_cast<float>(TickRate); }
     /// Seconds since `Tick` began.
     double TickOffset() const { return Time - static_cast<double>(Tick) / TickRate; }
+    /// The same as a share of a tick, 0 to 1. All that is drawn between two ticks blends by it, and so moves together.
+    float TickPhase() const { return std::clamp(static_cast<float>(TickOffset() * TickRate), 0.0f, 1.0f); }
 };
 
 /// The clock that network time runs on. This one follows the engine; the game may put another in its place.

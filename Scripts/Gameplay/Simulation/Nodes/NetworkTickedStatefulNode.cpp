@@ -1,5 +1,6 @@
 #include "Scripts/Gameplay/Simulation/Nodes/NetworkTickedStatefulNode.h"
 
+#include "Platform/Net/NetworkManager.h"
 #include "Platform/Physics/RigidBody2D.h"
 #include "Platform/Scene/Scenes.h"
 #include "Scripts/DataManagement/Match/SkimmoMatchDetails.h"
@@ -34,11 +35,8 @@ void NetworkTickedStatefulNode::ResetAllToInitialState() {
 }
 
 void NetworkTickedStatefulNode::ResetToInitialState() {
-    if (StateCount() == 0)
-        return;
-    _timeSinceTick = 0;
-    _mostRecentTick = _game->PresentTick();
-    OnTick(_mostRecentTick, true);
+    if (StateCount() > 0)
+        OnTick(_game->PresentTick(), true);
 }
 
 int NetworkTickedStatefulNode::TicksIntoCycles(int tick) {
@@ -72,12 +70,8 @@ Routine NetworkTickedStatefulNode::WaitForTicks() {
 }
 
 void NetworkTickedStatefulNode::OnFrameUpdate() {
-    if (!_game || StateCount() == 0)
-        return;
-    const int tick = _game->PresentTick();
-    _timeSinceTick = tick > _mostRecentTick ? 0 : _timeSinceTick + Time::DeltaTime();
-    _mostRecentTick = tick;
-    UpdateSprite(tick, Clamp01(_timeSinceTick * static_cast<float>(_game->TickRate())));
+    if (_game && _game->IsSpawned() && StateCount() > 0)
+        UpdateSprite(_game->PresentTick(), _game->Network()->LocalTime().TickPhase());
 }
 
 } // namespace pw

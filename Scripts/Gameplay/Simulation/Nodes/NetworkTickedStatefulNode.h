@@ -47,8 +47,6 @@ private:
     LevelNode* _levelNode = nullptr;
     RigidBody2D* _physicsRigidbody = nullptr;
     Ref<SkimmoNetworkGameManager> _game;
-    int _mostRecentTick = 0;
-    float _timeSinceTick = 0;
 };
 
 /// A ticked node with one `State` for each tick of its cycle.
