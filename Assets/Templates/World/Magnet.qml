@@ -2,6 +2,8 @@ import Pellowick
 
 WorldObject {
     MagnetLook { radiance: rings; reach: reach; tinted: [rings, reach]; pushColor: "#ff7a5c"; pullColor: "#a070ff" }
+    AudioSource { id: hum; clip: "Sfx/MagnetLoop"; loop: true; playOnEnable: true; spatialBlend: 1; minDistance: 2 }
+    MagnetAudioAdjuster { audioSource: hum }
     SpriteRenderer { id: reach; texture: "Art/World/Nodes/MagnetReach.svg"; sortingLayer: Renderer.BehindTerrain; sortingOrder: -3 }
     ParticleSystem {
         id: rings

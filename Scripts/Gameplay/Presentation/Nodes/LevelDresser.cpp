@@ -5,6 +5,7 @@
 #include "Scripts/Gameplay/Presentation/Nodes/BorderNode.h"
 #include "Scripts/Gameplay/Presentation/Nodes/FlagRenderer.h"
 #include "Scripts/Gameplay/Presentation/Nodes/LaserRenderer.h"
+#include "Scripts/Gameplay/Presentation/Nodes/MagnetAudioAdjuster.h"
 #include "Scripts/Gameplay/Presentation/Nodes/WaterRenderer.h"
 #include "Scripts/Gameplay/Presentation/Scenery/Scenery.h"
 #include "Scripts/Gameplay/Presentation/Terrain/SplineShapeRenderer.h"
@@ -182,7 +183,9 @@ private:
     }
 
     void Dress(MagnetFieldNode& magnet) {
-        Hang<MagnetLook>("World/Magnet", magnet).SetField(magnet.Radius(), magnet.Strength);
+        auto& look = Hang<MagnetLook>("World/Magnet", magnet);
+        look.SetField(magnet.Radius(), magnet.Strength);
+        look.Require<MagnetAudioAdjuster>().FitTo(magnet);
     }
 
     void Dress(PortalNode& portal) {

@@ -108,6 +108,8 @@ public:
     bool HasEvaluatedTick(int tick) const { return !_tickRecords.empty() && tick < _tickRecords.front().tick; }
     /// How far in the past another player's bird may be drawn; the history always reaches that far.
     int MaximumRendererBufferTicks() const { return (_tickRate + 1) / 2; }
+    /// The recorded ticks, joined by commas.
+    std::string DescribeHistory() const;
     void DebugPrintTickRecords() const;
 
     // Requests, which the next network tick honours.
@@ -194,7 +196,6 @@ private:
     void TickToPresent();
     SkimmoGameTickRecord SimulateToTick(int target);
     void CancelRequestedSimulations();
-    std::string DescribeHistory() const;
 
     void OnTrackedBirdsChanged(const NetworkListEvent<NetworkReference<SkimmoNetworkBird>>& change);
     void OnDisconnectRequested(ClientId disconnectNetworkId, const std::optional<std::string>& reason,

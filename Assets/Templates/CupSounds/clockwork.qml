@@ -1,0 +1,6 @@
+import Pellowick
+
+WorldObject {
+    SkimmoCupSound { previewImage: "Art/CupSounds/clockwork.svg" }
+    AudioSource { clip: "CupSounds/clockwork" }
+}

@@ -1,0 +1,6 @@
+import Pellowick
+
+WorldObject {
+    SkimmoCupSound { previewImage: "Art/CupSounds/postie.svg" }
+    AudioSource { clip: "CupSounds/postie" }
+}

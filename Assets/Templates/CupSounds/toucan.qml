@@ -1,0 +1,6 @@
+import Pellowick
+
+WorldObject {
+    SkimmoCupSound { previewImage: "Art/CupSounds/toucan.svg" }
+    AudioSource { clip: "CupSounds/toucan" }
+}

@@ -1,0 +1,7 @@
+import Pellowick
+import "Parts"
+
+WorldObject {
+    SkimmoDeathEvent {}
+    Sound { clip: "Sfx/Portal" }
+}

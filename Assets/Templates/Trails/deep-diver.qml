@@ -1,0 +1,20 @@
+import Pellowick
+import "Parts"
+
+// A current full of bubbles and small fry.
+WorldObject {
+    SkimmoTrail { matchesParticleRotationToVelocity: true }
+    Ribbon {
+        texture: "Art/Effects/Ribbons/Soft.svg"
+        width: 2.3
+        duration: 0.75
+        colors: ["#1670b8", "#2ac0d0", "#9aebf5"]
+    }
+    Shed {
+        texture: "Art/Effects/Fish.svg"
+        rateOverDistance: 0.1
+        size: "1.3,1.6"
+        startColors: ["#ffb347", "#ff8a7a"]
+    }
+    Rise { texture: "Art/World/Particles/Bubble.svg"; rateOverDistance: 0.8; size: "0.5,1.4"; startColors: ["#e0fbff"] }
+}

@@ -1,0 +1,20 @@
+import Pellowick
+import "Parts"
+
+// Twirled ribbons and hearts.
+WorldObject {
+    SkimmoTrail {}
+    Ribbon {
+        texture: "Art/Effects/Ribbons/Braid.svg"
+        width: 1.5
+        duration: 0.65
+        tileLength: 5
+        colors: ["#f2558e", "#ff97ba", "#ffe3ea"]
+    }
+    Rise {
+        texture: "Art/Effects/Heart.svg"
+        rateOverDistance: 0.3
+        size: "0.9,1.5"
+        startColors: ["#ff5f9a", "#ffb3cd"]
+    }
+}
