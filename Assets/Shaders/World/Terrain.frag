@@ -78,9 +78,15 @@ float Spots(vec2 point, float cell, float radius) {
     return length(fract(point) - 0.4 - 0.2 * chance) * cell - radius * (0.45 + 0.55 * chance);
 }
 
-vec3 Coat(vec3 color, vec2 uv, vec2 point, float front, float isTop) {
-    vec2 coats = texture(_TerrainCoats, uv).rg;
+vec3 Coat(vec3 color, vec2 uv, vec2 up, vec2 point, float front, float isTop) {
     vec3 mask = texture(_TerrainMask, uv).rgb * vec3(_EnableSticky, _EnableAcid, 1.0);
+
+    // Down the front, sticky ground drips and acid heaves.
+    float drip = max(Wave(point.x * 0.31) * (0.7 + 0.25 * Wave(point.x * 0.071)), -0.2);
+    float ripple = 0.2 * Wave(point.x * 0.27 + point.y * 0.2 + _Time * 0.25);
+    float sag = clamp(-front * 0.8, 0.0, 1.0) * (mask.r * drip + mask.g * ripple);
+    vec2 coats = texture(_TerrainCoats, uv + up * sag).rg;
+
     float isSand = step(coats.r, coats.g);
     float isMasked = (1.0 - isSand) * step(0.02, max(mask.r, max(mask.g, mask.b)));
     float isAcid = isMasked * step(max(mask.r, mask.b), mask.g);
@@ -97,10 +103,7 @@ vec3 Coat(vec3 color, vec2 uv, vec2 point, float front, float isTop) {
     vec3 coat = isGreen * green * mix(vec3(0.66, 0.82, 0.72), vec3(1.0), isTop) + isSticky * sticky + isAcid * acid +
                 isSand * sand;
 
-    float drip = max(Wave(point.x * 0.31) * (0.75 + 0.25 * Wave(point.x * 0.071)), -0.2);
-    float ripple = Wave(point.x * 0.27 + point.y * 0.2 + _Time * 0.25);
-    float sag = clamp(-front * 2.0, 0.0, 1.0) * (isSticky * drip + isAcid * 0.2 * ripple);
-    float coatEdge = -Decode(max(coats.r, coats.g), NearRange) - sag;
+    float coatEdge = -Decode(max(coats.r, coats.g), NearRange);
     float hasCoat = isSand + isMasked;
     color = mix(color, _OutlineColor.rgb, 0.75 * hasCoat * Inside(coatEdge - 0.17));
     return mix(color, coat, hasCoat * Inside(coatEdge));
@@ -140,7 +143,7 @@ void main() {
     float isTop = Inside(-front);
     color = mix(color, _DepthColor.rgb, isTop);
 #ifdef COATED
-    color = Coat(color, vUv - up * height * 0.5, point, front, isTop);
+    color = Coat(color, vUv - up * height * 0.5, up, point, front, isTop);
 #endif
 
     color += 0.13 * isTop * Inside(front - 0.26);

@@ -40,13 +40,10 @@ public:
             const Spot& spot = _spots[i];
             if (spot.Edge == Surface::Acid && i % 8 == 0 && spot.Normal.Y > 0 && IsInTheOpen(spot))
                 Instantiate("World/AcidBubbles", &_graphics).SetLocalPosition(spot.Point);
-            // On the side from which the player comes.
-            const int towardsAcid = (_hole.Tee.Position.X < spot.Point.X + _piece.Position.X) ? -1 : 1;
-            if (!Turns() && At(i, 4 * towardsAcid).Edge == Surface::Acid &&
-                At(i, 3 * towardsAcid).Edge != Surface::Acid && IsFree(i, 0.6f)) {
-                Add("Art/World/Nodes/AcidSign.svg", spot.Point + BackOfTopFace, 30, -1);
-                _signs.push_back(spot.Point);
-            }
+            // Floors run from right to left, and the sign goes on the side from which the player comes.
+            const int towardsTee = _hole.Tee.Position.X < spot.Point.X + _piece.Position.X ? 1 : -1;
+            if (!Turns() && spot.Edge == Surface::Acid && spot.Normal.Y > 0 && At(i, towardsTee).Edge != Surface::Acid)
+                AddAcidSign(i, towardsTee);
         }
     }
 
@@ -79,8 +76,9 @@ public:
         for (size_t i = Pick(60); i < _spots.size() && !_piece.Group; i += 60 + Pick(50)) {
             const Vec2 point = _spots[i].Point - _spots[i].Normal * float(9 + Pick(10));
             const auto isNear = [&](const Spot& spot) { return Distance(spot.Point, point) < Room; };
-            if (!Encloses(_piece.Outline, point) || std::ranges::any_of(_spots, isNear))
+            if (!Encloses(_piece.Outline, point) || std::ranges::any_of(_spots, isNear) || IsTaken(point, 4 * Room))
                 continue;
+            _taken.push_back(point);
             const char* name = Finds[kind++ % Finds.size()];
             SpriteRenderer& find = Add(fmt::format("Art/World/Finds/{0}.svg", name), point, 24, -20);
             find.Pivot = {0.5f, 0.5f};
@@ -104,6 +102,21 @@ public:
     }
 
 private:
+    void AddAcidSign(size_t shore, int direction) {
+        for (int steps = 4; steps < 24; ++steps) {
+            const Spot& spot = At(shore, steps * direction);
+            if (!IsFree(&spot - _spots.data()))
+                continue;
+            Add("Art/World/Nodes/AcidSign.svg", spot.Point + BackOfTopFace, 30, -1);
+            _taken.push_back(spot.Point);
+            return;
+        }
+    }
+
+    bool IsTaken(Vec2 point, float room) const {
+        return std::ranges::any_of(_taken, [&](Vec2 other) { return Distance(other, point) < room; });
+    }
+
     int Pick(int count) { return int(_random() % uint32_t(count)); }
     bool Turns() const { return _piece.Group && !_hole.Groups[*_piece.Group].Turns.empty(); }
 
@@ -132,18 +145,17 @@ private:
     }
 
     /// Level, plain, and clear of everything that matters to the player.
-    bool IsFree(size_t index, float levelEnough = LevelEnough) const {
+    bool IsFree(size_t index) const {
         const Spot& spot = _spots[index];
         const Vec2 point = _piece.Position + spot.Point;
         const auto isClearOf = [&](const auto&... lists) {
             const auto isNear = [&](const NodePlacement& node) { return Distance(node.Position, point) < 6; };
             return (std::ranges::none_of(lists, isNear) && ...);
         };
-        return IsAll(index, 2, Surface::Plain) && At(index, -2).Normal.Y > levelEnough &&
-               At(index, 2).Normal.Y > levelEnough && Distance(_hole.Tee.Position, point) > 8 &&
+        return IsAll(index, 2, Surface::Plain) && At(index, -2).Normal.Y > LevelEnough &&
+               At(index, 2).Normal.Y > LevelEnough && Distance(_hole.Tee.Position, point) > 8 &&
                isClearOf(_hole.Cups, _hole.Saws, _hole.Lasers, _hole.Portals, _hole.Shields, _hole.Magnets) &&
-               std::ranges::none_of(_signs, [&](Vec2 sign) { return Distance(sign, spot.Point) < 3; }) &&
-               IsInTheOpen(spot);
+               !IsTaken(spot.Point, 3) && IsInTheOpen(spot);
     }
 
     SpriteRenderer& Add(const std::string& picture, Vec2 position, float pixelsPerUnit, int order) {
@@ -162,7 +174,8 @@ private:
     const HoleDefinition& _hole;
     std::mt19937 _random;
     std::vector<Spot> _spots;
-    std::vector<Vec2> _signs;
+    /// Where signs and finds are.
+    std::vector<Vec2> _taken;
 };
 
 } // namespace
