@@ -2,5 +2,8 @@ import Pellowick
 
 WorldObject {
     NetworkObject {}
-    SinglePlayerManager { singlePlayerMachineTemplate: "Match/SinglePlayerMachine" }
+    SinglePlayerManager {
+        singlePlayerMachineTemplate: "Match/SinglePlayerMachine"
+        pauseMenuUI: Program.has("PauseMenuUI") ? "Hud/PauseMenu" : ""
+    }
 }
