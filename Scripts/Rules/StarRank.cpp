@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace pw::rules {
+
+int ParValues::Of(SkimmoStarRankType rank) const {
+    const std::array byRank{0, Bronze, Silver, Gold, Superstar};
+    return byRank.at(static_cast<std::size_t>(rank));
+}
 
 std::string ParValues::ToString() const {
     return fmt::format("Superstar Par: {0} / Gold Par: {1} / Silver Par: {2} / Bronze Par: {3}", Superstar, Gold,

@@ -23,6 +23,9 @@ struct ParValues {
 
     static const ParValues DefaultValues;
 
+    /// 0 for no rank.
+    int Of(SkimmoStarRankType rank) const;
+
     std::string ToString() const;
     bool operator==(const ParValues&) const = default;
 };

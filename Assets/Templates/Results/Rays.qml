@@ -1,0 +1,8 @@
+import Pellowick
+
+Image {
+    size: "980,980"
+    sprite: "Art/UI/Rays.svg"
+
+    Spin { degreesPerSecond: 14 }
+}
