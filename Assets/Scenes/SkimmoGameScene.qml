@@ -14,5 +14,6 @@ Scene {
         objectName: "View"
         Include { source: "World/GameView"; needs: "SkimmoCameraController" }
         Include { source: "World/TouchInput"; needs: "SkimmoTouchInputListener" }
+        Include { source: "Hud/GameHud"; needs: "SkimmoInputHUDPanel" }
     }
 }

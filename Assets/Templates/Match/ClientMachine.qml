@@ -1,7 +1,12 @@
 import Pellowick
 
-// The phases of a match on a client, without any panels.
+// The phases of a match on a client, without any panels. Hud/ClientScreen adds those.
 WorldObject {
+    property alias singlePlayerPanel: lobby.singlePlayerPanel
+    property alias singlePlayerHeaderPanel: play.singlePlayerHeaderPanel
+    // The panels among these are shown for as long as the birds fly.
+    property alias playContent: playObject.content
+
     FSM_Machine { startingState: setup }
 
     WorldObject {
@@ -12,6 +17,9 @@ WorldObject {
     }
     WorldObject { SkimmoClientLobby_State { id: lobby; countdownState: countdown } }
     WorldObject { SkimmoClientCountdown_State { id: countdown; playState: play } }
-    WorldObject { SkimmoClientPlay_State { id: play; countdownState: countdown; roundEndState: roundEnd } }
+    WorldObject {
+        id: playObject
+        SkimmoClientPlay_State { id: play; countdownState: countdown; roundEndState: roundEnd }
+    }
     WorldObject { SkimmoClientRoundEnd_State { id: roundEnd; lobbyState: lobby } }
 }

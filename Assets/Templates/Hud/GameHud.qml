@@ -1,0 +1,18 @@
+import Pellowick
+
+// What lies over the world for as long as the game scene lasts.
+RectItem {
+    Canvas { sortingOrder: 0 }
+    MatchScreenListener {}
+
+    WorldObject { BlurGameCamera {} }
+    TouchControls { objectName: "TouchControls" }
+
+    RectItem {
+        ScreenSafeAreaConfiner {}
+
+        FlapCounters {}
+        LagIndicator { objectName: "LagIndicator" }
+        Countdown { objectName: "Countdown" }
+    }
+}
