@@ -82,6 +82,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"key-down", "KEY", &Driver::KeyDown},
         {"key-up", "KEY", &Driver::KeyUp},
         {"type", "TEXT", &Driver::Type},
+        {"fly", "[@TICK] STROKES", &Driver::Fly},
         {"wait", "SECONDS", &Driver::Wait},
         {"wait-for", "TARGET", &Driver::WaitFor},
         {"wait-gone", "TARGET", &Driver::WaitGone},

@@ -56,6 +56,7 @@ private:
     void KeyUp(Arguments& arguments);
     void Type(Arguments& arguments);
 
+    void Fly(Arguments& arguments);
     void Wait(Arguments& arguments);
     void WaitFor(Arguments& arguments);
     void WaitGone(Arguments& arguments);
