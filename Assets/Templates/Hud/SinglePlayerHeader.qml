@@ -31,7 +31,7 @@ RectItem {
 
             Label { id: number; position: "4,24"; size: "80,80"; fontSize: 64 }
         }
-        RectItem { id: stopwatch; anchor: Anchor.Top; position: "0,-40"; size: "250,84" }
+        Stopwatch { id: stopwatch; anchor: Anchor.Top; position: "0,-40"; active: false }
         RectItem {
             id: restartSlot
             anchor: Anchor.TopRight

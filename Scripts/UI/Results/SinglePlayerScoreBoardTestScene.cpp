@@ -1,6 +1,5 @@
 #include "Scripts/UI/Results/SinglePlayerScoreBoardTestScene.h"
 
-#include "Scripts/DataManagement/Account/SkimmoAccountDetails.h"
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/DataManagement/Match/SkimmoMatchDetails.h"
 #include "Scripts/UI/Results/SkimmoSinglePlayerScoreBoardPanel.h"
@@ -39,9 +38,6 @@ Routine TestScene::PresentRoutine() {
     const Ref board = Object().GetComponentInChildren<SkimmoSinglePlayerScoreBoardPanel>(true);
     while (!_isReady)
         co_await NextFrame();
-    co_await SkimmoAccountDetails::InitStaticDataAsync();
-    co_await SkimmoSinglePlayerDetails::InitStaticDataAsync();
-    co_await XPLevel::Initialize();
     co_await Delay(0.1);
 
     const Course* course = LevelDatabase::TryGetCourse(_courseId);

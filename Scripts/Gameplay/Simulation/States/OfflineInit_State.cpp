@@ -1,7 +1,9 @@
 #include "Scripts/Gameplay/Simulation/States/OfflineInit_State.h"
 
+#include "Scripts/DataManagement/Account/SkimmoAccountDetails.h"
 #include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
+#include "Scripts/DataManagement/Items/ItemCatalog.h"
 #include "Scripts/Framework/StateMachine/FSM_Machine.h"
 
 namespace pw {
@@ -17,6 +19,10 @@ void OfflineInit_State::OnEnterState() {
 Task<> OfflineInit_State::LoadContent() {
     co_await LevelDatabase::Initialize();
     co_await BirdPartCatalog::LoadBasePartsCatalogAsync();
+    co_await SkimmoAccountDetails::InitStaticDataAsync();
+    co_await SkimmoSinglePlayerDetails::InitStaticDataAsync();
+    co_await XPLevel::Initialize();
+    co_await ItemCatalog::LoadCachedItemCatalogAsync();
     Machine().ChangeState(_nextState);
 }
 
