@@ -89,4 +89,6 @@ WorldObject {
             sizeOverLifetime: [0.6, 1, 0.8, 0]
         }
     }
+
+    Include { source: "Hud/BirdOverlay"; needs: "SkimmoBirdOverlay" }
 }

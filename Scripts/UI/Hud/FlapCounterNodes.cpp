@@ -51,9 +51,9 @@ void FlapCounterWidget::OnDisabled() {
     if (!_controller)
         return;
     _controller->FlapCountChanged.Unsubscribe(this);
-    for (Event<>* event : {&_controller->ShowFlapCounter, &_controller->HideFlapCounter, &_controller->ShowSwishUI,
-                           &_controller->HideSwishUI, &_controller->ShowFlapCountBeforeSwish,
-                           &_controller->DoSwishMinusOne})
+    for (Event<>* event :
+         {&_controller->ShowFlapCounter, &_controller->HideFlapCounter, &_controller->ShowSwishUI,
+          &_controller->HideSwishUI, &_controller->ShowFlapCountBeforeSwish, &_controller->DoSwishMinusOne})
         event->Unsubscribe(this);
 }
 
