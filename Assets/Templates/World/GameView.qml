@@ -31,8 +31,8 @@ WorldObject {
         VirtualCamera {
             id: player
             blendTime: 0.7
-            screenOffset: Qt.point(0, -0.2)
-            deadZone: Qt.point(0.02, 0.14)
+            screenOffset: Qt.point(0, -0.24)
+            deadZone: Qt.point(0.02, 0.1)
             softZone: Qt.point(0.7, 0.72)
             damping: Qt.point(0.3, 0.4)
             lookAhead: Qt.point(1.3, 0.35)
@@ -44,7 +44,7 @@ WorldObject {
         VirtualCamera {
             id: green
             blendTime: 1.1
-            screenOffset: Qt.point(0, -0.2)
+            screenOffset: Qt.point(0, -0.24)
             deadZone: Qt.point(0.02, 0.1)
             damping: Qt.point(0.4, 0.4)
             lookAhead: Qt.point(0.6, 0)
@@ -52,11 +52,11 @@ WorldObject {
     }
     Shot {
         objectName: "FlagCamera"
-        VirtualCamera { id: flag; screenOffset: Qt.point(0, -0.25) }
+        VirtualCamera { id: flag; screenOffset: Qt.point(0, -0.28) }
     }
     Shot {
         objectName: "TeeOffCamera"
-        VirtualCamera { id: teeOff; blendTime: 1.7; orthographicSize: 36.25; screenOffset: Qt.point(0, -0.2) }
+        VirtualCamera { id: teeOff; blendTime: 1.7; orthographicSize: 36.25; screenOffset: Qt.point(0, -0.24) }
     }
     Shot {
         objectName: "PanCamera"

@@ -62,9 +62,13 @@ void VirtualCamera::UpdateState(float deltaTime) {
     }
 }
 
+Vec2 VirtualCamera::HalfView() const {
+    return Vec2(Camera::Aspect(), 1) * OrthographicSize;
+}
+
 Vec2 VirtualCamera::Track(Vec2 position, Vec2 target, float deltaTime) {
-    const Vec2 halfView = Vec2(Camera::Aspect(), 1) * OrthographicSize;
-    const Vec2 rest = target - ScreenOffset * halfView;
+    const Vec2 halfView = HalfView();
+    const Vec2 rest = RestingPositionFor(target);
     if (!std::exchange(_isSettled, true))
         return rest;
     if (deltaTime <= 0)

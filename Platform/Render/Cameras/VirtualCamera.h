@@ -52,6 +52,9 @@ public:
     /// The target has jumped by `delta`: jump with it rather than glide.
     void OnTargetObjectWarped(Vec2 delta);
 
+    /// Where the camera stands to frame a target that is at rest there.
+    Vec2 RestingPositionFor(Vec2 target) const { return target - ScreenOffset * HalfView(); }
+
     void UpdateState(float deltaTime);
     const CameraState& State() const { return _state; }
 
@@ -74,6 +77,7 @@ protected:
     void OnDisabled() override;
 
 private:
+    Vec2 HalfView() const;
     Vec2 Track(Vec2 position, Vec2 target, float deltaTime);
 
     Ref<SceneObject> _follow;

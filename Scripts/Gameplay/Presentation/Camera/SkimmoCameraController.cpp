@@ -245,8 +245,11 @@ void SkimmoCameraController::OnImpact(Vec2 velocity) {
 
 void SkimmoCameraController::OnStateFlagChanged(GameState flag, GameState newState) {
     const bool isSet = HasAll(newState, flag);
-    if ((flag == GameState::ON_TEE && isSet) || (flag == GameState::DEAD && !isSet))
-        _playerCamera->OnTargetObjectWarped(_networkBird->Object().Position() - _playerCamera->Object().Position());
+    const bool hasRespawned = (flag == GameState::ON_TEE && isSet) || (flag == GameState::DEAD && !isSet);
+    if (!hasRespawned)
+        return;
+    const Vec2 framed = _playerCamera->RestingPositionFor(_networkBird->Object().Position());
+    _playerCamera->OnTargetObjectWarped(framed - _playerCamera->Object().Position());
 }
 
 void SkimmoCameraConfiner2dCorrectionApplier::Adjust(VirtualCamera& camera, CameraState& state, float) {
