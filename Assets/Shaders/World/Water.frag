@@ -25,7 +25,7 @@ void main() {
     float x = vExtra.x;
     float sharpness = 1.0 / abs(dFdx(x));
     float height = vExtra.y + 0.11 * Wave(x * 0.17 + _Time * 0.35) + 0.06 * Wave(x * 0.29 - _Time * 0.5);
-    float shore = (texture(_MainTex, vUv).r * 2.0 - 1.0) * 2.0 - 0.12;
+    float shore = (texture(_MainTex, vUv).r * 2.0 - 1.0) * 2.0 - 0.03;
 
     float depth = clamp(-height / 9.0, 0.0, 1.0);
     vec4 color = vec4(_TintColor.rgb * mix(vec3(1.0), vec3(0.45, 0.6, 0.8), depth), mix(0.8, 0.94, depth));

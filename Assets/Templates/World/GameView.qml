@@ -31,11 +31,13 @@ WorldObject {
         VirtualCamera {
             id: player
             blendTime: 0.7
-            screenOffset: Qt.point(0, -0.24)
+            screenOffset: Qt.point(0, -0.2)
             deadZone: Qt.point(0.02, 0.1)
-            softZone: Qt.point(0.7, 0.72)
-            damping: Qt.point(0.3, 0.4)
-            lookAhead: Qt.point(1.3, 0.35)
+            softZone: Qt.point(0.7, 0.6)
+            damping: Qt.point(0.3, 0.32)
+            lookAhead: 1.2
+            lookDown: 1.05
+            lookDownFrom: 8
         }
         CameraNoise { amplitude: 0.03 }
     }
@@ -44,10 +46,10 @@ WorldObject {
         VirtualCamera {
             id: green
             blendTime: 1.1
-            screenOffset: Qt.point(0, -0.24)
+            screenOffset: Qt.point(0, -0.2)
             deadZone: Qt.point(0.02, 0.1)
             damping: Qt.point(0.4, 0.4)
-            lookAhead: Qt.point(0.6, 0)
+            lookAhead: 0.6
         }
     }
     Shot {
@@ -56,7 +58,7 @@ WorldObject {
     }
     Shot {
         objectName: "TeeOffCamera"
-        VirtualCamera { id: teeOff; blendTime: 1.7; orthographicSize: 36.25; screenOffset: Qt.point(0, -0.24) }
+        VirtualCamera { id: teeOff; blendTime: 1.7; orthographicSize: 36.25; screenOffset: Qt.point(0, -0.2) }
     }
     Shot {
         objectName: "PanCamera"

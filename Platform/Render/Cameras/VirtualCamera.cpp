@@ -9,9 +9,9 @@ PW_QML_TYPE(VirtualCamera)
 
 namespace {
 
-constexpr float LeadSmoothTime = 0.7f;
+constexpr Vec2 LeadSmoothTime{0.7f, 0.25f};
 /// A share of half the view.
-constexpr float LongestLead = 0.6f;
+constexpr Vec2 LongestLead{0.5f, 0.55f};
 /// Half views a second: after a target that has jumped the camera sweeps, so that the player sees where it went.
 constexpr float CatchUpSpeed = 12;
 
@@ -19,6 +19,11 @@ std::vector<VirtualCamera*> s_enabled;
 
 Vec2 ClampWithin(Vec2 value, Vec2 reach) {
     return {std::clamp(value.X, -reach.X, reach.X), std::clamp(value.Y, -reach.Y, reach.Y)};
+}
+
+Vec2 Damp(Vec2 value, Vec2 goal, Vec2& velocity, Vec2 smoothTime, float deltaTime) {
+    return {SmoothDamp(value.X, goal.X, velocity.X, smoothTime.X, deltaTime),
+            SmoothDamp(value.Y, goal.Y, velocity.Y, smoothTime.Y, deltaTime)};
 }
 
 } // namespace
@@ -76,13 +81,12 @@ Vec2 VirtualCamera::Track(Vec2 position, Vec2 target, float deltaTime) {
 
     const Vec2 targetVelocity = (target - _lastTarget.value_or(target)) / deltaTime;
     _lastTarget = target;
-    const Vec2 lead = ClampWithin(targetVelocity * LookAhead, halfView * LongestLead);
-    _lead = SmoothDamp(_lead, lead, _leadVelocity, LeadSmoothTime, deltaTime);
+    const Vec2 lead{targetVelocity.X * LookAhead, std::min(targetVelocity.Y + LookDownFrom, 0.f) * LookDown};
+    _lead = Damp(_lead, ClampWithin(lead, halfView * LongestLead), _leadVelocity, LeadSmoothTime, deltaTime);
 
     const Vec2 wanted = rest + _lead;
     const Vec2 goal = wanted + ClampWithin(position - wanted, DeadZone * halfView);
-    position = {SmoothDamp(position.X, goal.X, _velocity.X, Damping.X, deltaTime),
-                SmoothDamp(position.Y, goal.Y, _velocity.Y, Damping.Y, deltaTime)};
+    position = Damp(position, goal, _velocity, Damping, deltaTime);
     const Vec2 inZone = target + ClampWithin(position - target, SoftZone * halfView);
     return MoveTowards(position, inZone, CatchUpSpeed * halfView.Y * deltaTime);
 }

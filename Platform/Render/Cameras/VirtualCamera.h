@@ -40,7 +40,9 @@ class VirtualCamera : public Component {
     Q_PROPERTY(QPointF deadZone MEMBER DeadZone)
     Q_PROPERTY(QPointF softZone MEMBER SoftZone)
     Q_PROPERTY(QPointF damping MEMBER Damping)
-    Q_PROPERTY(QPointF lookAhead MEMBER LookAhead)
+    Q_PROPERTY(float lookAhead MEMBER LookAhead)
+    Q_PROPERTY(float lookDown MEMBER LookDown)
+    Q_PROPERTY(float lookDownFrom MEMBER LookDownFrom)
 
 public:
     /// The enabled ones, oldest first.
@@ -69,8 +71,11 @@ public:
     Vec2 SoftZone{0.7f, 0.7f};
     /// About how many seconds it takes to catch up, across and up.
     Vec2 Damping{0.3f, 0.3f};
-    /// Seconds of the target's motion that the camera leads by.
-    Vec2 LookAhead;
+    /// Seconds of the target's sideways motion that the camera leads by.
+    float LookAhead = 0;
+    /// The same for a fall, counting only the speed beyond `LookDownFrom`, so that bobbing leaves the view alone.
+    float LookDown = 0;
+    float LookDownFrom = 0;
 
 protected:
     void OnEnabled() override;

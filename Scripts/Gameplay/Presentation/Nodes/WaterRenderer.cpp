@@ -53,7 +53,7 @@ void WaterRenderer::UpdateMesh() {
         const Vertex waterline{top, _banks->UvOf(top), {}, {top.X, 0}};
         surface.Vertices.push_back(waterline);
         surface.Vertices.push_back({top + Vec2(0, SurfaceHeight), waterline.Uv, {}, {top.X, SurfaceHeight}});
-        body.Vertices.push_back({bed, _banks->UvOf(bed), {}, {top.X, -top.Y}});
+        body.Vertices.push_back({bed, _banks->UvOf(bed), {}, {top.X, -_water->Size.Y}});
         body.Vertices.push_back(waterline);
     }
     surface.JoinStrip(0);

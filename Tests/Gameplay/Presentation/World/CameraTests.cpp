@@ -101,6 +101,18 @@ TEST_F(GameCamera, APanStopsAtTheBoundsAndAFlapBringsTheViewBack) {
     EXPECT_NEAR(View().X, MyBird()->Object().Position().X, 12);
 }
 
+TEST_F(GameCamera, AFallingBirdSeesWhereItWillLand) {
+    WriteAsset("Courses/Near/First/1.hole", "ground 0,20 300,20\nbounds bottom -60 top 220\ntee 100\ncup 200");
+    StartAndSettle();
+    MyBird()->Reposition(SkimmoBirdPosition::Free({100, 170}, ControlDirection::RIGHT),
+                         Game()->CurrentlySimulatingTick() + 1, false, GameState::UNDEFINED, GameState::ON_TEE);
+    StepSeconds(1);
+    for (float height = 150; height > 25; height = MyBird()->Object().Position().Y) {
+        Step();
+        ASSERT_GT(MyBird()->Object().Position().Y - Camera::Main()->VisibleArea().Min.Y, 0.5f * Size()) << height;
+    }
+}
+
 TEST_F(GameCamera, ItClosesInOnTheGreenUnlessThePlayerPans) {
     StartAndSettle();
     MyBird()->Reposition(SkimmoBirdPosition::Free({186, 22}, ControlDirection::RIGHT),
