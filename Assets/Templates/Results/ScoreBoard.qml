@@ -70,7 +70,7 @@ RectItem {
                 RectItem {
                     CanvasGroup { id: starParticles }
 
-                    Rays { color: "#ffe9a0" }
+                    Rays { color: Theme.yellow }
                     Confetti {}
                 }
                 StarIcon { id: star; position: "0,26"; size: "340,340"; rotation: -8 }

@@ -52,7 +52,9 @@ void Board::OnDestroyed() {
 void Board::OnServerGameStateChanged(ServerStateType serverState) {
     const auto session = SessionManager::TryGetSingleton<SkimmoClientSessionManager>();
     const auto rules = SkimmoGameTypeManager::Singleton();
-    if (serverState == ServerStateType::Play && session && rules)
+    if (!session || !rules || session->MatchDetails().GameMode != SkimmoGameModeType::SinglePlayer)
+        return;
+    if (serverState == ServerStateType::Play)
         OnPlay(&session->AccountDetails().SinglePlayerDetails, rules->CurrentHole);
     else if (serverState == ServerStateType::RoundEnd)
         OnRoundEnd();

@@ -56,6 +56,14 @@ TEST(ResultsJourney, ASecondTryEarnsNothingNew) {
     game.Do("key Escape\n wait-gone SinglePlayerManager");
 }
 
+TEST(ResultsJourney, TheSandboxOffersAnotherTryButNoNextHole) {
+    DrivenGame game({"--sandbox", Hole(1), "--port", "0"});
+    FinishHole(game, Hole(1));
+    game.Do("wait-for Results\n wait 1");
+    EXPECT_FALSE(game.Shows("Next"));
+    game.Do("tap ScoreBoard/Retry\n fly -1");
+}
+
 TEST(ResultsJourney, TheTestSceneShowsEveryStageAndOffersTheWaysOutOnlyInTheLast) {
     DrivenGame game({"--scene", "ScoreBoardTestScene"});
     for (const char* stage : {"Ghost", "Star"}) {

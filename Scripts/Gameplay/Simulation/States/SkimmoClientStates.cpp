@@ -31,6 +31,9 @@ void SetInUse(TarvoUIPanel* panel, bool isInUse) {
 
 void SkimmoClientLobby_State::OnEnabled() {
     GameTypeManager::RoundOverEvent.Subscribe(this, &SkimmoClientLobby_State::OnRoundOver);
+    // A level that is loaded already takes the client past the lobby, straight into the countdown.
+    if (const auto rules = GameTypeManager::Singleton(); rules && rules->IsServer())
+        CreateResultsBoard();
 }
 
 void SkimmoClientLobby_State::OnDisabled() {
@@ -46,14 +49,16 @@ void SkimmoClientLobby_State::OnEnterState() {
 }
 
 // The board is created before the round, because it compares the player's progress before and after.
-void SkimmoClientLobby_State::EnterInSinglePlayer() {
-    if (!_SinglePlayerPanel.IsSet())
+void SkimmoClientLobby_State::CreateResultsBoard() {
+    if (_singleActivePanel || !_SinglePlayerPanel.IsSet() || GameMode() != SkimmoGameModeType::SinglePlayer)
         return;
-    if (!_singleActivePanel) {
-        _singleActivePanel = &Instantiate<TarvoUIPanel>(_SinglePlayerPanel, &Object());
-        _singleActivePanel->Object().SetActive(false);
-    }
-    if (_RoundHasEnded && SkimmoGameTypeManager::MatchDetails().CourseID != TRAINING_GROUND_COURSE_ID) {
+    _singleActivePanel = &Instantiate<TarvoUIPanel>(_SinglePlayerPanel, &Object());
+    _singleActivePanel->Object().SetActive(false);
+}
+
+void SkimmoClientLobby_State::EnterInSinglePlayer() {
+    CreateResultsBoard();
+    if (_singleActivePanel && _RoundHasEnded && SkimmoGameTypeManager::MatchDetails().CourseID != TRAINING_GROUND_COURSE_ID) {
         _singleActivePanel->Object().SetActive(true);
         _singleActivePanel->ShowPanel();
     }

@@ -34,6 +34,7 @@ protected:
 
 private:
     void OnRoundOver() { _RoundHasEnded = true; }
+    void CreateResultsBoard();
     void EnterInSinglePlayer();
     Routine WaitingForPlayersRoutine();
 
