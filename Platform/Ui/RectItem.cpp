@@ -129,8 +129,14 @@ void RectItem::SetMarginList(const QList<qreal>& sides) {
     Place();
 }
 
+/// A world object further up stands for the screen, wherever it is in the world.
+static Affine LocalToScreen(const RectItem& item) {
+    const Affine local = Affine::From(item.LocalPosition(), item.LocalRotation(), item.LocalScale());
+    return item.ParentRect() ? LocalToScreen(*item.ParentRect()) * local : local;
+}
+
 Rect RectItem::WorldRect() const {
-    const Affine toWorld = LocalToWorld();
+    const Affine toWorld = LocalToScreen(*this);
     const auto [min, max] = LocalRect();
     Rect bounds = Rect::Around(toWorld.Point(min), {});
     for (const Vec2 corner : {max, Vec2(min.X, max.Y), Vec2(max.X, min.Y)})
@@ -139,7 +145,7 @@ Rect RectItem::WorldRect() const {
 }
 
 bool RectItem::ContainsPoint(Vec2 screenPoint) const {
-    const Affine toWorld = LocalToWorld();
+    const Affine toWorld = LocalToScreen(*this);
     return std::abs(Cross(toWorld.XAxis, toWorld.YAxis)) > 1e-6f &&
            LocalRect().Contains(toWorld.Inverse().Point(screenPoint));
 }

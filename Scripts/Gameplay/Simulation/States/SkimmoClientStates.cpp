@@ -58,7 +58,8 @@ void SkimmoClientLobby_State::CreateResultsBoard() {
 
 void SkimmoClientLobby_State::EnterInSinglePlayer() {
     CreateResultsBoard();
-    if (_singleActivePanel && _RoundHasEnded && SkimmoGameTypeManager::MatchDetails().CourseID != TRAINING_GROUND_COURSE_ID) {
+    if (_singleActivePanel && _RoundHasEnded &&
+        SkimmoGameTypeManager::MatchDetails().CourseID != TRAINING_GROUND_COURSE_ID) {
         _singleActivePanel->Object().SetActive(true);
         _singleActivePanel->ShowPanel();
     }
