@@ -1,17 +1,20 @@
 import Pellowick
 import "Parts"
 
-// A fizz, green fumes and a few stained feathers.
+// A fizz, foul fumes and a few stained feathers.
 WorldObject {
+    scale: "1.35,1.35"
+
     SkimmoDeathEvent {}
     Sound { clip: "Sfx/DeathAcid" }
+    Flash { size: "9,9"; color: "#4b2d80" }
     Flash { size: "7,7"; color: "#d8ff5a" }
     Burst {
         texture: "Art/Effects/Puff.svg"
         burst: 5
         size: "2,3.4"
         speed: "2,7"
-        startColors: ["#a6e830", "#6cc02a", "#d8ff7a"]
+        startColors: ["#a6e830", "#7a3fb8", "#4b2d80"]
         rate: 14
         duration: 0.6
         acceleration: "0,26"

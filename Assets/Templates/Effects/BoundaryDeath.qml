@@ -3,6 +3,8 @@ import "Parts"
 
 // Out of bounds: gone in a puff.
 WorldObject {
+    scale: "1.35,1.35"
+
     SkimmoDeathEvent {}
     Sound { clip: "Sfx/DeathBoundary" }
     Shockwave { size: "13,13" }

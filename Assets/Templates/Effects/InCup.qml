@@ -3,6 +3,8 @@ import "Parts"
 
 // The cup goes off like a party popper.
 WorldObject {
+    scale: "1.35,1.35"
+
     SkimmoDeathEvent {}
     Sound { clip: "Sfx/Confetti"; volume: 0.6 }
     Shockwave { size: "12,12"; color: "#fff2a0" }
@@ -16,11 +18,11 @@ WorldObject {
     }
     Burst {
         texture: "Art/Effects/Confetti.svg"
-        burst: 70
-        size: "0.7,1.1"
-        speed: "14,58"
+        burst: 80
+        size: "0.75,1.15"
+        speed: "12,48"
         startColors: ["#ff5a6e", "#ffd23f", "#4fd8ff", "#7fdc57", "#b48aff", "#ffffff"]
-        direction: "62,118"
+        direction: "52,128"
         drag: 3
         acceleration: "0,-17"
         spin: "-500,500"

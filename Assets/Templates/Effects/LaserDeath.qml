@@ -3,6 +3,8 @@ import "Parts"
 
 // A flash, and nothing left but soot.
 WorldObject {
+    scale: "1.35,1.35"
+
     SkimmoDeathEvent {}
     Sound { clip: "Sfx/DeathLaser" }
     Burst {

@@ -3,6 +3,8 @@ import "Parts"
 
 // A burst pillow.
 WorldObject {
+    scale: "1.35,1.35"
+
     SkimmoDeathEvent {}
     Sound { clip: "Sfx/DeathSaw" }
     Flash { size: "9,9"; color: "#ffb52e" }

@@ -3,6 +3,8 @@ import "Parts"
 
 // The water makes the splash; this is the last of the bird's breath.
 WorldObject {
+    scale: "1.35,1.35"
+
     SkimmoDeathEvent {}
     Sound { clip: "Sfx/DeathWater" }
     Burst {

@@ -7,9 +7,9 @@ WorldObject {
     Ribbon {
         texture: "Art/Effects/Ribbons/Soft.svg"
         width: 2
-        duration: 0.65
+        duration: 0.9
         colors: ["#3c3f96", "#7a5cc8", "#f5a983"]
     }
-    Shed { texture: "Art/Effects/Moon.svg"; rateOverDistance: 0.12; size: "1.3,1.6"; startColors: ["#fff2b8"] }
+    Shed { texture: "Art/Effects/Moon.svg"; rateOverDistance: 0.15; size: "1.5,1.8"; startColors: ["#fff2b8"] }
     Twinkle { rateOverDistance: 0.35; size: "0.8,1.5"; startColors: ["#fffaf0"] }
 }

@@ -7,13 +7,13 @@ WorldObject {
     Ribbon {
         texture: "Art/Effects/Ribbons/Soft.svg"
         width: 1.3
-        duration: 0.45
+        duration: 0.6
         colors: ["#fff3c4", "#ffd23f", "#80ffd23f"]
     }
     Flutter {
         texture: "Art/Effects/Feather.svg"
-        rateOverDistance: 0.14
-        size: "1,1.3"
+        rateOverDistance: 0.18
+        size: "1.1,1.5"
         startColors: ["#ffd23f", "#fff3c4"]
     }
 }

@@ -7,14 +7,14 @@ WorldObject {
     Ribbon {
         texture: "Art/Effects/Ribbons/Chain.svg"
         width: 1.1
-        duration: 0.75
+        duration: 1
         tileLength: 2.2
         widths: [1, 1, 1, 0.8, 0]
     }
     Tumble {
         texture: "Art/Effects/Gear.svg"
-        rateOverDistance: 0.3
-        size: "0.9,1.8"
+        rateOverDistance: 0.38
+        size: "1,2.1"
         startColors: ["#f0a455", "#c3cfe0", "#f7dfa8"]
     }
     Twinkle { rateOverDistance: 0.3; size: "0.8,1.5"; startColors: ["#3fe0cb"] }

@@ -7,14 +7,14 @@ WorldObject {
     Ribbon {
         texture: "Art/Effects/Ribbons/Soft.svg"
         width: 2.3
-        duration: 0.75
+        duration: 1
         colors: ["#1670b8", "#2ac0d0", "#9aebf5"]
     }
     Shed {
         texture: "Art/Effects/Fish.svg"
-        rateOverDistance: 0.1
-        size: "1.3,1.6"
+        rateOverDistance: 0.12
+        size: "1.5,1.8"
         startColors: ["#ffb347", "#ff8a7a"]
     }
-    Rise { texture: "Art/World/Particles/Bubble.svg"; rateOverDistance: 0.8; size: "0.5,1.4"; startColors: ["#e0fbff"] }
+    Rise { texture: "Art/World/Particles/Bubble.svg"; rateOverDistance: 1; size: "0.6,1.6"; startColors: ["#e0fbff"] }
 }

@@ -7,13 +7,13 @@ WorldObject {
     Ribbon {
         texture: "Art/Effects/Ribbons/Fire.svg"
         width: 3
-        duration: 0.8
+        duration: 1.1
         colors: ["#ffffff", "#ffffff", "#ff9a70", "#00dc2250"]
     }
     Rise {
         texture: "Art/Effects/Flame.svg"
-        rateOverDistance: 1.1
-        size: "1,2.1"
+        rateOverDistance: 1.38
+        size: "1.1,2.4"
         rate: 7
         lifetime: "0.4,0.8"
         acceleration: "0,12"

@@ -4,17 +4,17 @@ import "Parts"
 // A tear in the sky, with the night behind it.
 WorldObject {
     SkimmoTrail {}
-    Ribbon { texture: "Art/Effects/Ribbons/Galaxy.svg"; width: 3; duration: 0.95; tileLength: 6 }
+    Ribbon { texture: "Art/Effects/Ribbons/Galaxy.svg"; width: 3; duration: 1.3; tileLength: 6 }
     Shed {
         texture: "Art/Effects/Star.svg"
-        rateOverDistance: 0.3
-        size: "0.8,1.6"
+        rateOverDistance: 0.38
+        size: "0.9,1.8"
         startColors: ["#ffd966", "#fff2b8"]
         rate: 1.5
         speed: "2,4"
         spin: "-160,160"
     }
-    Shed { texture: "Art/Effects/Planet.svg"; rateOverDistance: 0.07; size: "1.9,2.4"; lifetime: "1.1,1.4" }
+    Shed { texture: "Art/Effects/Planet.svg"; rateOverDistance: 0.09; size: "2.2,2.8"; lifetime: "1.1,1.4" }
     Twinkle {
         rateOverDistance: 0.7
         size: "0.8,1.5"

@@ -4,11 +4,11 @@ import "Parts"
 // A storm front: lightning, cloud and rain.
 WorldObject {
     SkimmoTrail {}
-    Ribbon { texture: "Art/Effects/Ribbons/Lightning.svg"; width: 3.2; duration: 0.8; tileLength: 6 }
+    Ribbon { texture: "Art/Effects/Ribbons/Lightning.svg"; width: 3.2; duration: 1.1; tileLength: 6 }
     Shed {
         texture: "Art/Effects/Bolt.svg"
-        rateOverDistance: 0.25
-        size: "1.4,2.2"
+        rateOverDistance: 0.31
+        size: "1.6,2.5"
         startColors: ["#ffe23a"]
         rate: 2
         shapeRadius: "1,2"
@@ -17,16 +17,16 @@ WorldObject {
     }
     Shed {
         texture: "Art/Effects/Puff.svg"
-        rateOverDistance: 0.45
-        size: "2,3.2"
+        rateOverDistance: 0.56
+        size: "2.3,3.7"
         startColors: ["#7582bd", "#5a659e", "#aab4e0"]
         sortingOrder: -5
         shapeRadius: "0.4,1.3"
     }
     Tumble {
         texture: "Art/Effects/Drop.svg"
-        rateOverDistance: 0.6
-        size: "0.4,0.6"
+        rateOverDistance: 0.75
+        size: "0.5,0.7"
         startColors: ["#6fe6ff"]
         direction: "260,280"
         spin: "0,0"

@@ -175,7 +175,7 @@ void SkimmoClientBird::KeepHidingWhileJumping(Vec2 target) {
     const LevelManager* level = LevelManager::Current();
     const bool isOnTee = level && (target - level->InitialSpawnPosition().WorldPosition).LengthSquared() < 1e-10f;
     if (!isOnTee)
-        _hopefullyFiguredOutTick = _currentRealtimeTick + ExtraHidingTicks;
+        _hopefullyFiguredOutTick = std::max(_hopefullyFiguredOutTick, _currentRealtimeTick + ExtraHidingTicks);
 }
 
 void SkimmoClientBird::ShowGameState(GameState state) {

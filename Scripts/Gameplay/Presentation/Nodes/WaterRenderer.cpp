@@ -31,7 +31,8 @@ void WaterRenderer::OnCreated() {
     _surface->Look = _body->Look = look;
     _surface->SortingLayer = Renderer::Layer::Terrain;
     _surface->SortingOrder = 100;
-    _body->SortingLayer = Renderer::Layer::Foreground;
+    // Over the nodes but under the birds: a drowned one is faint by itself, and would be lost behind it.
+    _body->SortingOrder = 100;
 
     _water->SplashedEvent.Subscribe(this, &WaterRenderer::OnSplashed);
     UpdateMesh();
