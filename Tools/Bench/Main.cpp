@@ -1,6 +1,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Screen.h"
+#include "Tools/Drive/VirtualDisplay.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -11,8 +12,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
-    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const pw::drive::VirtualDisplay display;
     qputenv("QSG_NO_VSYNC", "1");
     pw::Screen::Configure();
     const QGuiApplication application(argc, argv);

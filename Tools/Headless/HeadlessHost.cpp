@@ -45,6 +45,7 @@ void HeadlessHost::StartHost(const HeadlessOptions& options) {
     _network->SetTransport(options.GuestTransport);
 
     _game = SkimmoNetworkGameManager::Singleton();
+    _game->setProperty("avatarTemplate", QString(options.Avatar));
     _game->ShouldForceKeepTickRecordsForDebugging = options.HistoryLength > 0;
     _game->DebugTickRecordLimit = options.HistoryLength;
     if (!_network->StartHost())

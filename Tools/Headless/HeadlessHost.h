@@ -17,6 +17,8 @@ struct HeadlessOptions {
     SkimmoGameType GameType = SkimmoGameType::LowestFlaps;
     /// Lets guests join. Their messages are read in the engine's frames, which also tick: use those in place of `Step`.
     std::shared_ptr<Transport> GuestTransport;
+    /// Gives each bird a drawn one, in a program that can draw.
+    Template Avatar;
 };
 
 /// The real game loop on one hole, with no window or match rules, and birds that a script flies.
