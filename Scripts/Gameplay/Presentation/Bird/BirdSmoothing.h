@@ -34,8 +34,8 @@ public:
 
     /// `phase` is the share of a tick that has passed since the latest.
     Vec2 PositionAt(float phase) const { return Lerp(_previous, _latest, phase) + _error; }
-    /// How far the result is from the simulated path.
-    Vec2 Error() const { return _error; }
+    /// The longer of the two ways that it has to cover: the latest tick's, and the error.
+    float LongestLeap() const { return std::max(Distance(_previous, _latest), _error.Length()); }
 
 private:
     Vec2 _previous;

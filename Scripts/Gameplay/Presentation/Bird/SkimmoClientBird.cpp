@@ -89,8 +89,8 @@ void SkimmoClientBird::ProcessPositionalSmoothing() {
             VisualBirdWasKilledEvent.Raise(_queuedBirdDeathCause);
         return DoWarp(drawn.Position);
     }
-    // No bird would be believed to fly that far to make up for a correction.
-    if (IsVisible() && _smoothingJobs.empty() && _path.Error().Length() > LikelyWarpDistance)
+    // No bird would be believed to fly that far in a tick, or to make up for a correction.
+    if (_smoothingJobs.empty() && _path.LongestLeap() > LikelyWarpDistance)
         return DoWarp(drawn.Position);
 
     const Vec2 position = SmoothedPosition(drawn.Position);

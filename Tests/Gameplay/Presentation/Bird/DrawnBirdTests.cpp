@@ -94,6 +94,15 @@ TEST_F(DrawnBird, KeepsItsVelocityThroughAFrameOfNoTime) {
     EXPECT_EQ(Drawn().RenderedVelocity(), velocity);
 }
 
+TEST_F(DrawnBird, LeavesNoTrailAcrossAJumpThatWasNotAnnouncedAsAWarp) {
+    Play();
+    Host().Launch({200, 150});
+    Step(2);
+    EXPECT_TRUE(Drawn().IsVisible());
+    EXPECT_LT(Distance(Drawn().Object().Position(), Position()), 1);
+    EXPECT_EQ(Cosmetics().Trail()->Ribbon().PositionCount(), 1u);
+}
+
 TEST_F(DrawnBird, RidesAMovingPieceWithoutSliding) {
     Play("box 100,30 30x3 top sticky move 20,0 2s");
     Launch({105, 36});
@@ -256,7 +265,8 @@ protected:
         };
         PlayToGuest(script, Avatar);
         const int drawnTick = Peer().PresentTick() - DrawnOf(bird()).RendererBufferTicks();
-        const Vec2 simulated = Peer().GetBirdTickRecordForBirdId(bird().NetworkObjectId(), drawnTick)->Position.WorldPosition;
+        const Vec2 simulated =
+            Peer().GetBirdTickRecordForBirdId(bird().NetworkObjectId(), drawnTick)->Position.WorldPosition;
         EXPECT_LT(Distance(bird().BirdAvatar()->Position(), simulated + Vec2(0, 0.7f)), 0.6f);
         EXPECT_EQ(TakeLog("Unable to find render tick"), 0);
         return longest;
@@ -267,7 +277,8 @@ protected:
 };
 
 TEST_F(DrawnOnGuest, ItsOwnBirdDoesNotJumpWhenTheServerDropsAFlap) {
-    RecordHost({{Flight + 10, [this] { Wire->Call(1, GuestsBird(), 0, FlapInput{Flight + 1, 0, NONE_DOWN, RIGHT_DOWN}); }}});
+    RecordHost(
+        {{Flight + 10, [this] { Wire->Call(1, GuestsBird(), 0, FlapInput{Flight + 1, 0, NONE_DOWN, RIGHT_DOWN}); }}});
     const Strides longest = Watch(GuestsBird, {{Flight, Press(GuestsBird)}});
     EXPECT_GT(longest.Simulated, 3);
     EXPECT_LT(longest.Drawn, LongestStride);
@@ -281,10 +292,11 @@ TEST_F(DrawnOnGuest, AnotherBirdDoesNotJumpWhenItsFlapsArriveLate) {
     // The second flap is held up until the drawing has passed it.
     HoldUp(Flight + 48, Flight + 62);
     int predictions = 0;
-    const Strides longest = Watch(HostsBird, {{Flight + 30, [&] {
-        EXPECT_GT(DrawnOf(HostsBird()).RendererBufferTicks(), LagFrames);
-        HostsBird().BirdSimulationCompleteEvent.Subscribe(this, [&] { ++predictions; });
-    }}});
+    const Strides longest =
+        Watch(HostsBird, {{Flight + 30, [&] {
+                               EXPECT_GT(DrawnOf(HostsBird()).RendererBufferTicks(), LagFrames);
+                               HostsBird().BirdSimulationCompleteEvent.Subscribe(this, [&] { ++predictions; });
+                           }}});
     EXPECT_GT(predictions, 0);
     EXPECT_GT(longest.Simulated, 3);
     EXPECT_LT(longest.Drawn, 1.5f * LongestStride);
