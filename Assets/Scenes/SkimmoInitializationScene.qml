@@ -1,6 +1,35 @@
 import Pellowick
 import "../Templates/App"
+import "../Templates/Boot"
 
 Scene {
-    AppFlow {}
+    Waiting {}
+    Splash {}
+
+    AppFlow {
+        id: flow
+        initState: boot
+        homeState: home
+
+        WorldObject {
+            SkimmoInitialization_State {
+                id: boot
+                homeState: flow.launchState
+                initializationSteps: [
+                    SplashScreenFinished { menusOnly: true },
+                    AgeGate { ageGatePopupTemplate: "Boot/AgeGateScreen"; menusOnly: true },
+                    ATTTrackingPopup { menusOnly: true },
+                    InitializeBrainCloud { brainCloudClientSessionManagerTemplate: "App/SessionManager" },
+                    InitializeCatalogs {},
+                    LoadOfflineContent {},
+                    AuthenticateUser { menusOnly: true },
+                    LoadOnlineContent { menusOnly: true },
+                    ProcessAnimationSeenFlags {},
+                    FirstTimeUserSetup { firstTimeUserUITemplate: "Boot/NameScreen"; menusOnly: true },
+                    InstantiateStartupObjects { objectTemplates: [] }
+                ]
+            }
+        }
+        WorldObject { SkimmoHome_State { id: home; connectState: flow.connectState } }
+    }
 }

@@ -1,5 +1,6 @@
 #include "Platform/Core/Log.h"
 
+#include "Platform/Core/LogHook.h"
 #include "Platform/Core/TypeName.h"
 
 #include <cstdio>
@@ -15,13 +16,16 @@ void WriteToStandardError(const LogEntry& entry) {
     std::fprintf(stderr, "%s%s\n", level, entry.Message.c_str());
 }
 
-// Never destroyed, because static objects may log while the program ends.
+/// Never destroyed, because static objects may log while the program ends.
+template <class T>
+union Immortal {
+    T Value;
+    ~Immortal() {}
+};
+
 Log::Handler& CurrentHandler() {
-    static union Immortal {
-        Log::Handler Handler = WriteToStandardError;
-        ~Immortal() {}
-    } storage{};
-    return storage.Handler;
+    static Immortal<Log::Handler> handler{WriteToStandardError};
+    return handler.Value;
 }
 
 } // namespace
@@ -32,8 +36,15 @@ void Log::Write(LogType type, fmt::string_view format, fmt::format_args args, st
 }
 
 void Log::Write(const LogEntry& entry) {
-    if (s_isEnabled)
-        CurrentHandler()(entry);
+    if (!s_isEnabled)
+        return;
+    CurrentHandler()(entry);
+    LogHook::MessageReceived().Raise(entry);
+}
+
+Event<const LogEntry&>& LogHook::MessageReceived() {
+    thread_local Immortal<Event<const LogEntry&>> event{};
+    return event.Value;
 }
 
 void Log::Exception(const std::exception& error, std::source_location caller) {

@@ -51,8 +51,10 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
         ->delimiter('x')
         ->type_name("WIDTHxHEIGHT")
         ->check(CLI::Range(180, 8192));
-    if (Application::IsDevelopmentBuild)
+    if (Application::IsDevelopmentBuild) {
+        commandLine.add_flag("--debug-unlock", options.DebugUnlock, "Show the button that opens every course");
         AddQuickLaunchOptions(commandLine, options);
+    }
 }
 
 void GameApp::CreatePersistentObjects() {

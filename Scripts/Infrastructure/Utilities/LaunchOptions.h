@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::optional<std::uint16_t> Port;
     std::string Scene = "SkimmoInitializationScene";
     std::pair<int, int> WindowSize{1280, 720};
+    /// Shows the button that opens every world and course, in a development build.
+    bool DebugUnlock = false;
 
     // These skip the menus, in a development build.
     /// A level key: the hole to play alone, or as a LAN host in every round.
@@ -29,6 +31,8 @@ struct LaunchOptions {
     std::optional<std::size_t> Players;
     /// The address of a LAN host.
     std::optional<std::string> Join;
+
+    bool SkipsMenus() const { return Hole || Sandbox || Host || Join; }
 
     /// Those of this run.
     static LaunchOptions Current;

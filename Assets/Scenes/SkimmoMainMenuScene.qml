@@ -1,0 +1,16 @@
+import Pellowick
+import "../Templates/MainMenu"
+
+// One line for each menu; docs/main-menu.md says how to add one.
+Scene {
+    Lawn {}
+    WorldObject { BlurGameCamera {} }
+    Header { id: header }
+    TabColumn {
+        Tab { id: shopTab; objectName: "ShopTab"; icon: "Art/MainMenu/Shop.svg"; localized: "MAIN_MENU_TAB_SHOP"; color: Theme.purple; interactable: false }
+        Tab { id: homeTab; objectName: "HomeTab"; icon: "Art/MainMenu/Birdhouse.svg"; localized: "MAIN_MENU_TAB_HOME" }
+        Tab { id: aviaryTab; objectName: "AviaryTab"; icon: "Art/MainMenu/Birdie.svg"; localized: "MAIN_MENU_TAB_BIRDIES"; color: Theme.blue; interactable: false }
+    }
+
+    LandingMenu { id: landing; homeButton: homeTab.button }
+}

@@ -1,0 +1,92 @@
+#include "Scripts/Bootflow/BootSteps.h"
+
+#include "Scripts/Bootflow/SplashScreenManager.h"
+#include "Scripts/DataManagement/Account/XPLevel.h"
+#include "Scripts/DataManagement/Birds/Aviary.h"
+#include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
+#include "Scripts/DataManagement/Courses/LevelDatabase.h"
+#include "Scripts/DataManagement/Items/ItemCatalog.h"
+#include "Scripts/DataManagement/Items/UserItemInventory.h"
+#include "Scripts/Infrastructure/Utilities/AppLaunchCounter.h"
+#include "Scripts/Session/SkimmoClientSessionManager.h"
+
+namespace pw {
+
+PW_QML_TYPE(SplashScreenFinished)
+PW_QML_TYPE(ATTTrackingPopup)
+PW_QML_TYPE(InitializeBrainCloud)
+PW_QML_TYPE(InitializeCatalogs)
+PW_QML_TYPE(LoadOfflineContent)
+PW_QML_TYPE(AuthenticateUser)
+PW_QML_TYPE(LoadOnlineContent)
+PW_QML_TYPE(ProcessAnimationSeenFlags)
+PW_QML_TYPE(InstantiateStartupObjects)
+
+Task<> SplashScreenFinished::Execute() {
+    constexpr double LimitSeconds = 10;
+    const double deadline = Time::Now() + LimitSeconds;
+    while (!SplashScreenManager::IsFinished && Time::Now() <= deadline)
+        co_await NextFrame();
+}
+
+Task<> InitializeBrainCloud::Execute() {
+    const Ref<SessionManager> session = &Instantiate<SessionManager>(_brainCloudClientSessionManagerTemplate);
+    session->ServicesInitializedEvent.Subscribe(this, &InitializeBrainCloud::OnServicesInitialized);
+    while (!_servicesInitialized)
+        co_await NextFrame();
+    session->ServicesInitializedEvent.Unsubscribe(this);
+    if (!*_servicesInitialized)
+        Log::Warning("The online services failed to start. Going on offline.");
+}
+
+Task<> InitializeCatalogs::Execute() {
+    return _debugShouldForceBasePartsCatalog ? BirdPartCatalog::LoadBasePartsCatalogAsync()
+                                             : BirdPartCatalog::LoadCachedPartsCatalogAsync();
+}
+
+Task<> LoadOfflineContent::Execute() {
+    return WhenAll(std::vector{
+        SkimmoAccountDetails::InitStaticDataAsync(),
+        SkimmoSinglePlayerDetails::InitStaticDataAsync(),
+        ItemCatalog::LoadCachedItemCatalogAsync(),
+        XPLevel::Initialize(),
+        BirdPartCatalog::LoadCachedPartsPoolAsync(),
+        LevelDatabase::Initialize(),
+        UserItemInventory::LoadCachedInventoryAsync(),
+        Aviary::LoadCachedAviaryAsync(),
+    });
+}
+
+Task<> AuthenticateUser::Execute() {
+    co_await ClientSessionManager::Singleton()->AuthenticatePlayer();
+}
+
+Task<> LoadOnlineContent::Execute() {
+    if (!ClientSessionManager::Singleton()->IsAuthenticated()) {
+        Log::Info("Skipping loading online content since we are offline.");
+        co_return;
+    }
+    try {
+        co_await ItemCatalog::LoadCloudItemCatalogAsync();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Task<> ProcessAnimationSeenFlags::Execute() {
+    if (AppLaunchCounter::LaunchCount() == 1)
+        SkimmoClientSessionManager::Singleton()
+            ->AccountDetails()
+            .SinglePlayerDetails.MarkAllCourseButtonAnimationsAsSeen();
+    return {};
+}
+
+Task<> InstantiateStartupObjects::Execute() {
+    for (const QString& objectTemplate : std::as_const(_objectTemplates))
+        Instantiate(Template(objectTemplate));
+    return {};
+}
+
+} // namespace pw
+
+#include "moc_BootSteps.cpp"

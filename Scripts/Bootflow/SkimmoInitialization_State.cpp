@@ -1,0 +1,82 @@
+#include "Scripts/Bootflow/SkimmoInitialization_State.h"
+
+#include "Platform/Core/LogHook.h"
+#include "Platform/Core/TypeName.h"
+#include "Scripts/Framework/StateMachine/FSM_Machine.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
+
+namespace pw {
+
+PW_QML_BASE(IBootFlowInitializationStep)
+PW_QML_TYPE(SkimmoInitialization_State)
+
+namespace {
+
+// Not the game's clock, which stands still within a frame.
+using Stopwatch = std::chrono::steady_clock;
+
+} // namespace
+
+std::string SkimmoInitialization_State::FormatDuration(std::chrono::duration<double> elapsed) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    return milliseconds <= 999 ? fmt::format("{0}ms", milliseconds) : fmt::format("{0:.2f}s", elapsed.count());
+}
+
+void SkimmoInitialization_State::OnEnterState() {
+    FSM_State::OnEnterState();
+    PerformAsyncInitialization();
+}
+
+Task<> SkimmoInitialization_State::PerformAsyncInitialization() {
+    Log::Info("[INIT] Starting initialization.");
+    const auto start = Stopwatch::now();
+
+    std::vector<Ref<IBootFlowInitializationStep>> steps;
+    for (const Ref<IBootFlowInitializationStep>& step : _initializationSteps) {
+        if (!step->IsMenusOnly || !LaunchOptions::Current.SkipsMenus())
+            steps.push_back(step);
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string prefix =
+            fmt::format("[INIT] [{0:03}/{1:03}] {2}: ", i + 1, steps.size(), TypeNameOf(*steps[i]));
+        co_await RunStep(steps[i], prefix);
+    }
+
+    const std::chrono::duration<double> elapsed = Stopwatch::now() - start;
+    Log::Info("[INIT] Completed initialization in {0:.3f}s", elapsed.count());
+    co_await OnInitializationComplete();
+}
+
+Task<> SkimmoInitialization_State::RunStep(Ref<IBootFlowInitializationStep> step, std::string prefix) {
+    Log::Info("{0}Started", prefix);
+    _capturedLogs.clear();
+    LogHook::MessageReceived().Subscribe(this, &SkimmoInitialization_State::OnLogReceived);
+    const auto start = Stopwatch::now();
+    bool hasSucceeded = true;
+    try {
+        const Task<> running = step->Execute();
+        co_await running;
+    } catch (const std::exception& error) {
+        hasSucceeded = false;
+        Log::Exception(error);
+    }
+    const std::string duration = FormatDuration(Stopwatch::now() - start);
+    LogHook::MessageReceived().Unsubscribe(this);
+
+    if (!_capturedLogs.empty())
+        Log::Info("{0}Captured logs:\n{1}", prefix, _capturedLogs);
+    if (hasSucceeded)
+        Log::Info("{0}Successfully finished in {1}", prefix, duration);
+    else
+        Log::Info("{0}Failed to finish step ({1})", prefix, duration);
+}
+
+Task<> SkimmoInitialization_State::OnInitializationComplete() {
+    Machine().ChangeState(_homeState);
+    co_return;
+}
+
+} // namespace pw
+
+#include "moc_IBootFlowInitializationStep.cpp"
+#include "moc_SkimmoInitialization_State.cpp"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Tests/Journeys/Support/DrivenGame.h"
+#include "Tests/ServerSupport/TestServer.h"
+
+namespace pw {
+
+/// Options for a game that boots as shipped, against that backend, and hosts on a port of its own.
+///
+///     server::TestServer server;
+///     DrivenGame game(WithServer(server));
+///     ReachLandingMenu(game);
+std::vector<std::string> WithServer(const server::TestServer& server, std::vector<std::string> moreOptions = {});
+/// The same with a backend that nobody answers for.
+std::vector<std::string> WithoutServer(std::vector<std::string> moreOptions = {});
+
+/// Takes a new player through all that a first launch asks, up to the landing menu.
+void ReachLandingMenu(DrivenGame& game, const std::string& name = "Robin");
+/// For a player who has been there before. It also claims the errors of a sign-in that found no backend.
+void WaitForLandingMenu(DrivenGame& game);
+
+/// The first question alone, answered with an age of about 25.
+void PassAgeGate(DrivenGame& game);
+
+} // namespace pw
