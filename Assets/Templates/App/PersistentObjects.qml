@@ -6,6 +6,7 @@ WorldObject {
     Dimmer { objectName: "OverlayBackground" }
     MessageDialog { objectName: "DialogPopup" }
     QuestionDialog { objectName: "ConfirmationDialog" }
+    EmailDialog { objectName: "EmailEntryDialog" }
     UpdateDialog { objectName: "AppUpdateRequiredDialog" }
     MusicPlayer { objectName: "SkimmoMusicPlayer" }
     Wipe { objectName: "TransitionManager" }

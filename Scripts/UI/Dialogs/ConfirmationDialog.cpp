@@ -10,14 +10,6 @@ namespace {
 
 Ref<ConfirmationDialog> s_instance;
 
-LocalizedString Filled(LocalizedString text, const LocalizedArguments& arguments) {
-    if (!arguments.empty()) {
-        text.ClearVariables();
-        text.SetArguments(arguments);
-    }
-    return text;
-}
-
 } // namespace
 
 Ref<ConfirmationDialog> ConfirmationDialog::Instance() {

@@ -15,6 +15,14 @@ constexpr int SortingGap = 10;
 
 } // namespace
 
+LocalizedString ModalDialog::Filled(LocalizedString text, const LocalizedArguments& arguments) {
+    if (!arguments.empty()) {
+        text.ClearVariables();
+        text.SetArguments(arguments);
+    }
+    return text;
+}
+
 void ModalDialog::OnCreated() {
     MenuPanel::OnCreated();
     _lowestSortingOrder = GetCanvas().SortingOrder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Localization/LocalizedString.h"
 #include "Scripts/UI/Menus/MenuPanel.h"
 
 namespace pw {
@@ -30,6 +31,9 @@ protected:
         dialog.Object().KeepAcrossScenes();
         return true;
     }
+
+    /// With arguments, if there are any, in place of its variables.
+    static LocalizedString Filled(LocalizedString text, const LocalizedArguments& arguments);
 
     /// From its push until it has left the stack and faded out.
     bool IsOpen() const { return _isOpen; }
