@@ -6,6 +6,7 @@
 #include "Platform/Services/Device/DeviceKeyStore.h"
 #include "Platform/Ui/Screen.h"
 #include "Scripts/Infrastructure/Utilities/Init.h"
+#include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Scripts/UI/Menus/BackButtonListener.h"
 #include "Scripts/UI/Screen/ScreenChangeListener.h"
 
@@ -60,6 +61,7 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
 void GameApp::CreatePersistentObjects() {
     BackButtonListener::Initialize();
     ScreenChangeListener::Initialize();
+    LevelUpMenu::Initialize();
     Instantiate("App/PersistentObjects").KeepAcrossScenes();
 }
 

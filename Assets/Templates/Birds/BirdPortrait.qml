@@ -7,6 +7,7 @@ RenderItem {
     property alias skin: skin
     property alias animation: view.animation
     property alias frozen: view.frozen
+    property alias silhouette: view.silhouette
 
     size: "400,400"
     pivot: "0.5,0.5"

@@ -6,7 +6,8 @@
 
 namespace pw {
 
-/// Switches to an account that was secured elsewhere. After a failed attempt the account from before is signed in again.
+/// Switches to an account that was secured elsewhere. After a failed attempt the account from before is signed in
+/// again.
 class SkimmoRecoverAccount : public Component {
     Q_OBJECT
     /// On a child, which is hidden while there is no network.

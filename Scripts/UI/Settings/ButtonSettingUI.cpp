@@ -65,19 +65,18 @@ void SupportSettingUI::OnCreated() {
 }
 
 void SupportSettingUI::OnContactClicked() {
-    const std::string body =
-        fmt::format("Game: Pellowick\n"
-                    "Platform: {}\n"
-                    "Game Version: {}\n"
-                    "OS Version: {}\n"
-                    "Account ID: {}\n"
-                    "Device: {}\n"
-                    "Description of Problem:\n",
-                    QSysInfo::kernelType().toStdString(), AppVersion::GetVersionString(),
-                    QSysInfo::prettyProductName().toStdString(), SettingsMenu::ShownAccountId(),
-                    QSysInfo::currentCpuArchitecture().toStdString());
-    URLHandler::Open(fmt::format("mailto:{}?subject={}&body={}", _address.c_str(),
-                                 Escaped("Pellowick Support Request"), Escaped(body)));
+    const std::string body = fmt::format("Game: Pellowick\n"
+                                         "Platform: {}\n"
+                                         "Game Version: {}\n"
+                                         "OS Version: {}\n"
+                                         "Account ID: {}\n"
+                                         "Device: {}\n"
+                                         "Description of Problem:\n",
+                                         QSysInfo::kernelType().toStdString(), AppVersion::GetVersionString(),
+                                         QSysInfo::prettyProductName().toStdString(), SettingsMenu::ShownAccountId(),
+                                         QSysInfo::currentCpuArchitecture().toStdString());
+    URLHandler::Open(fmt::format("mailto:{}?subject={}&body={}", _address.c_str(), Escaped("Pellowick Support Request"),
+                                 Escaped(body)));
 }
 
 } // namespace pw
