@@ -7,6 +7,7 @@ Scene {
         game.singleplayerGameModeTemplate: "Match/SinglePlayerManager"
         game.friendlyMatchGameModeTemplate: "Match/FriendlyMatchManager"
         game.lowestFlapsGameTypeTemplate: "Match/LowestFlapsManager"
+        game.raceGameTypeTemplate: "Match/RaceManager"
         game.avatarTemplate: Program.has("SkimmoClientBird") ? "Birds/Avatar" : ""
     }
 

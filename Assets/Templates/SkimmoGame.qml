@@ -9,5 +9,6 @@ WorldObject {
         id: manager
         skimmoNetworkBirdTemplate: "NetworkBird"
     }
+    NetworkUtils {}
     WorldObject { objectName: "Level" }
 }

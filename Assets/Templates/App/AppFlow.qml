@@ -17,7 +17,8 @@ WorldObject {
             "NetworkBird",
             "Match/SinglePlayerManager",
             "Match/FriendlyMatchManager",
-            "Match/LowestFlapsManager"
+            "Match/LowestFlapsManager",
+            "Match/RaceManager"
         ]
     }
 

@@ -1,5 +1,6 @@
 #include "Scripts/Gameplay/Simulation/Match/FriendlyMatchManager.h"
 
+#include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/Framework/StateMachine/FSM_Machine.h"
 #include "Scripts/Gameplay/Simulation/Bird/SkimmoNetworkBird.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
@@ -14,6 +15,13 @@ namespace pw {
 PW_QML_TYPE(FriendlyMatchManager)
 
 using enum FriendlyMatchStateType;
+
+namespace {
+
+/// Seconds.
+constexpr double BACKGROUNDED_SERVER_TIMEOUT = 30;
+
+} // namespace
 
 std::string_view ToString(FriendlyMatchStateType state) {
     constexpr std::array<std::string_view, 3> Names{"Setup", "Social", "Play"};
@@ -41,6 +49,8 @@ void FriendlyMatchManager::OnDisabled() {
 
 void FriendlyMatchManager::OnSpawnedOnNetwork() {
     if (IsClient()) {
+        AddScreen(_lagDetectionUiTemplate);
+        AddScreen(_lobbyDetailsUiTemplate);
         _clientGame = &Instantiate<FSM_Machine>(_clientGameTemplate);
         SetCurrentFriendlyMatchState(Setup);
     }
@@ -52,8 +62,15 @@ void FriendlyMatchManager::OnSpawnedOnNetwork() {
         SkimmoNetworkGameManager::Singleton()->TrackedSkimmoBirds.OnListChanged.Subscribe(
             this, &FriendlyMatchManager::OnTrackedBirdsChanged);
     }
-    if (IsHost())
+    if (IsHost()) {
+        AddScreen(_standaloneStartUiTemplate);
         OnClientConnected(ServerClientId);
+    }
+}
+
+void FriendlyMatchManager::AddScreen(const Template& screen) {
+    if (screen.IsSet())
+        _screens.emplace_back(&Instantiate(screen));
 }
 
 void FriendlyMatchManager::OnDespawnedFromNetwork() {
@@ -64,6 +81,25 @@ void FriendlyMatchManager::OnDespawnedFromNetwork() {
     for (const Ref<FSM_Machine>& machine : {_serverGame, _clientGame}) {
         if (machine)
             machine->Object().DestroyImmediate();
+    }
+    for (const Ref<SceneObject>& screen : std::exchange(_screens, {})) {
+        if (screen)
+            screen->Destroy();
+    }
+}
+
+void FriendlyMatchManager::OnAppFocus(bool hasFocus) {
+    if (!IsServer())
+        return;
+    if (!hasFocus) {
+        _backgroundedStartTime = Time::Realtime();
+        return;
+    }
+
+    const std::optional<double> since = std::exchange(_backgroundedStartTime, std::nullopt);
+    if (const double away = since ? Time::Realtime() - *since : 0; away >= BACKGROUNDED_SERVER_TIMEOUT) {
+        NetworkGameManager::Singleton()->ExitGame();
+        Log::Info("Server backgrounded too long, shutting down:{0}", static_cast<float>(away));
     }
 }
 
@@ -105,6 +141,32 @@ void FriendlyMatchManager::SetClientGameActive(bool isActive) {
     // A machine that was switched off does not start again by itself.
     if (isActive)
         _clientGame->StartFSM();
+}
+
+void FriendlyMatchManager::SetGameType(SkimmoGameType gameType) {
+    EditMatchDetails([&](SkimmoMatchDetails& details) { details.GameType = gameType; });
+}
+
+void FriendlyMatchManager::SetMaxPlayers(int maxPlayers) {
+    EditMatchDetails([&](SkimmoMatchDetails& details) { details.MaxPlayers = maxPlayers; });
+}
+
+void FriendlyMatchManager::SetCourse(const std::optional<std::string>& courseAssetKey) {
+    EditMatchDetails([key = courseAssetKey.value_or("")](SkimmoMatchDetails& details) {
+        using enum SkimmoMatchDetails::SelectionType;
+        const Course* course = LevelDatabase::TryGetCourseByAssetKey(key);
+        if (!course && !key.empty())
+            throw ArgumentException("There is no course '" + key + "'.", "courseAssetKey");
+        details.CourseID = course ? course->CourseID : SkimmoMatchDetails::RandomCourseID;
+        details.CourseSelectionType = course ? Specified : Random;
+    });
+}
+
+void FriendlyMatchManager::EditMatchDetails(const std::function<void(SkimmoMatchDetails&)>& edit) {
+    if (!IsHost())
+        return;
+    edit(CurrentMatchDetails());
+    UpdateCurrentMatchDetails(CurrentMatchDetails());
 }
 
 void FriendlyMatchManager::UpdateCurrentMatchDetails(SkimmoMatchDetails details) {

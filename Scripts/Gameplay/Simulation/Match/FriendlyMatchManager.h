@@ -31,6 +31,11 @@ class FriendlyMatchManager : public SingletonNetworkComponent<FriendlyMatchManag
     Q_OBJECT
     Q_PROPERTY(QString serverGameTemplate MEMBER _serverGameTemplate REQUIRED)
     Q_PROPERTY(QString clientGameTemplate MEMBER _clientGameTemplate REQUIRED)
+    // A program without a window leaves these three out.
+    Q_PROPERTY(QString lobbyDetailsUiTemplate MEMBER _lobbyDetailsUiTemplate)
+    /// Only the host gets this one.
+    Q_PROPERTY(QString standaloneStartUiTemplate MEMBER _standaloneStartUiTemplate)
+    Q_PROPERTY(QString lagDetectionUiTemplate MEMBER _lagDetectionUiTemplate)
 
 public:
     /// On every peer, whenever the phase is set.
@@ -50,10 +55,17 @@ public:
     /// The server also tells every guest.
     void ChangeFriendlyMatchState(FriendlyMatchStateType newState);
 
-    /// The session's own record, which the host edits and then publishes.
+    /// The session's own record. The host edits and then publishes it; a guest's is what the host last published.
     static SkimmoMatchDetails& CurrentMatchDetails();
     /// Makes these the session's details; the server also sends them to every guest.
     void UpdateCurrentMatchDetails(SkimmoMatchDetails details);
+
+    // The host's settings. Each is published at once, and does nothing on another peer.
+    void SetGameType(SkimmoGameType gameType);
+    void SetMaxPlayers(int maxPlayers);
+    /// Without an asset key, each match draws a course. Throws for a key that is no course's.
+    void SetCourse(const std::optional<std::string>& courseAssetKey);
+    void OnRandomCourseSelectedEvent() { SetCourse(std::nullopt); }
 
     /// Does nothing during a match, whose rules place the birds.
     void PlaceBirdOnTee(SkimmoNetworkBird& bird) const;
@@ -63,12 +75,16 @@ protected:
     void OnDisabled() override;
     void OnSpawnedOnNetwork() override;
     void OnDespawnedFromNetwork() override;
+    /// A server that comes back from a long time in the background leaves the game.
+    void OnAppFocus(bool hasFocus) override;
 
     virtual void OnClientConnected(ClientId clientId);
     virtual void OnClientDisconnected(ClientId clientId);
 
 private:
     void SetCurrentFriendlyMatchState(FriendlyMatchStateType state);
+    void AddScreen(const Template& screen);
+    void EditMatchDetails(const std::function<void(SkimmoMatchDetails&)>& edit);
     void SetClientGameActive(bool isActive);
     void OnMatchDetailsSent(const std::optional<std::string>& text);
     void StartFriendlyMatch();
@@ -79,9 +95,15 @@ private:
 
     Template _serverGameTemplate;
     Template _clientGameTemplate;
+    Template _lobbyDetailsUiTemplate;
+    Template _standaloneStartUiTemplate;
+    Template _lagDetectionUiTemplate;
     FriendlyMatchStateType _currentFriendlyMatchState = FriendlyMatchStateType::Setup;
     Ref<FSM_Machine> _serverGame;
     Ref<FSM_Machine> _clientGame;
+    std::vector<Ref<SceneObject>> _screens;
+    /// Real time; none while the app has the focus.
+    std::optional<double> _backgroundedStartTime;
 };
 
 } // namespace pw

@@ -7,14 +7,6 @@ namespace pw {
 
 PW_QML_TYPE(LowestFlapsManager)
 
-namespace {
-
-bool IsFinished(const SkimmoNetworkBird* bird) {
-    return bird->IsStateFlagSet(GameState::FINISHED);
-}
-
-} // namespace
-
 void LowestFlapsManager::OnSpawnedOnNetwork() {
     SkimmoGameTypeManager::OnSpawnedOnNetwork();
     // The match's birds subscribed before this, so a swish is off the count by the time the round is scored.
@@ -42,14 +34,8 @@ void LowestFlapsManager::OnCupTriggered(ObjectId networkId, bool) {
     if (RoundEnded)
         return;
 
-    const std::vector<SkimmoNetworkBird*> birds = MatchBirds();
-    const auto finisher = std::ranges::find(birds, networkId, &SkimmoNetworkBird::NetworkObjectId);
-    const bool isTracked = finisher != birds.end();
-    if (isTracked) {
-        (*finisher)->SetStateFlag(GameState::FINISHED);
-        (*finisher)->UnsetStateFlag(GameState::ACTIVE);
-    }
-    if (std::ranges::all_of(birds, IsFinished))
+    const bool isTracked = FinishMatchBird(networkId) != nullptr;
+    if (HaveAllBirdsFinished())
         EndRound();
     Log::Info("Bird:{0} entered cup, isTracked:{1}", networkId, isTracked ? "True" : "False");
 }
@@ -64,7 +50,7 @@ void LowestFlapsManager::EndRound() {
 void LowestFlapsManager::AwardRound() {
     std::map<int, std::vector<SkimmoNetworkBird*>> finishersByFlaps;
     for (SkimmoNetworkBird* bird : MatchBirds()) {
-        if (IsFinished(bird))
+        if (bird->IsStateFlagSet(GameState::FINISHED))
             finishersByFlaps[bird->FlapCount()].push_back(bird);
     }
 

@@ -108,6 +108,30 @@ void SkimmoGameTypeManager::OnGhostCupTriggered(SkimmoNetworkBird& bird) {
     }
 }
 
+SkimmoNetworkBird* SkimmoGameTypeManager::FinishMatchBird(ObjectId id) {
+    const std::vector<SkimmoNetworkBird*> birds = MatchBirds();
+    const auto finisher = std::ranges::find(birds, id, &SkimmoNetworkBird::NetworkObjectId);
+    if (finisher == birds.end())
+        return nullptr;
+    (*finisher)->SetStateFlag(GameState::FINISHED);
+    (*finisher)->UnsetStateFlag(GameState::ACTIVE);
+    return *finisher;
+}
+
+bool SkimmoGameTypeManager::HaveAllBirdsFinished() const {
+    return std::ranges::all_of(MatchBirds(),
+                               [](const SkimmoNetworkBird* bird) { return bird->IsStateFlagSet(GameState::FINISHED); });
+}
+
+void SkimmoGameTypeManager::WriteRoundWinners() {
+    std::vector<ObjectId>& ids = _currentMatchResults.GetLatestRoundResult()->RoundWinners;
+    ids.clear();
+    for (const Ref<SkimmoNetworkBird>& winner : RoundWinners) {
+        if (winner)
+            ids.push_back(winner->NetworkObjectId());
+    }
+}
+
 void SkimmoGameTypeManager::EndRound() {
     if (!IsServer() || RoundEnded)
         return;
@@ -121,11 +145,7 @@ void SkimmoGameTypeManager::EndRound() {
         // Before publishing, so that the guests never keep a clock that was not stopped.
         result.FinishTime = std::max(result.FinishTime, 0.0f);
     }
-    round.RoundWinners.clear();
-    for (const Ref<SkimmoNetworkBird>& winner : RoundWinners) {
-        if (winner)
-            round.RoundWinners.push_back(winner->NetworkObjectId());
-    }
+    WriteRoundWinners();
 
     PublishMatchResults();
     RoundStarted = false;

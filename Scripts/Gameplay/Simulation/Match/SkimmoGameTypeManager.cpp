@@ -196,6 +196,8 @@ void SkimmoGameTypeManager::OnServerGameStateChanged(ServerStateType serverState
     case ServerStateType::Play:
         if (IsServer())
             StartFinishClocks();
+        else
+            RoundStarted = true; // For a guest who came after the kick-off.
         return;
     case ServerStateType::GameOver:
         DisableAllBirds();

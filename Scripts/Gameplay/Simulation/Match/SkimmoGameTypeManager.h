@@ -103,6 +103,11 @@ protected:
     /// Seconds.
     double ServerTime() const;
     bool HasRoundTimedOut() const;
+    /// Takes the bird out of play; none if it is not in the match.
+    SkimmoNetworkBird* FinishMatchBird(ObjectId id);
+    bool HaveAllBirdsFinished() const;
+    /// Copies `RoundWinners` into the latest round's result.
+    void WriteRoundWinners();
     /// Call after changing `_currentMatchResults` in place.
     void PublishMatchResults();
 

@@ -1,0 +1,9 @@
+import Pellowick
+
+WorldObject {
+    NetworkObject {}
+    RaceManager {
+        serverMachineTemplate: "Match/ServerMachine"
+        clientScreenUITemplate: "Match/ClientMachine"
+    }
+}
