@@ -26,6 +26,9 @@ fs::path DefaultDatabaseFile() {
 struct Options {
     HttpOptions Http;
     BackendOptions Api;
+    std::optional<std::string> RelayListen;
+    std::optional<std::uint16_t> RelayPort;
+    std::string RelayAddress;
     std::string Database = DefaultDatabaseFile();
     fs::path Assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "Assets";
     bool AllowPlainHttp = false;
@@ -35,6 +38,9 @@ void Describe(CLI::App& app, Options& options) {
     app.option_defaults()->always_capture_default();
     app.add_option("--listen", options.Http.Address, "The IP address to listen on");
     app.add_option("--port", options.Http.Port, "The TCP port; 0 takes any free one");
+    app.add_option("--relay-listen", options.RelayListen, "The IPv4 address to relay on, if not the one above");
+    app.add_option("--relay-port", options.RelayPort, "The relay's UDP port, if not the number above");
+    app.add_option("--relay-address", options.RelayAddress, "The name or IPv4 address at which players find the relay");
     app.add_option("--database", options.Database, "An SQLite file, or postgresql://user@host/name")
         ->envname("PELLOWICK_DATABASE");
     app.add_option("--assets", options.Assets, "The folder that holds Data/ and Courses/");
@@ -85,8 +91,13 @@ void Serve(const Options& options) {
 
     if (options.Database == DefaultDatabaseFile())
         fs::create_directories(DefaultDatabaseFile().parent_path());
-    Backend backend(options.Api, content, options.Database);
+    Relay relay({.Address = options.RelayListen.value_or(options.Http.Address),
+                 .Port = options.RelayPort.value_or(options.Http.Port),
+                 .PublicAddress = options.RelayAddress,
+                 .MostConnectionsPerAddress = options.Http.MostConnectionsPerAddress});
+    Backend backend(options.Api, content, relay, options.Database);
     http.Start(backend);
+    Log("Relaying on UDP port {}", relay.Port());
     Log("Listening on {}", http.Url());
 
     while (sigtimedwait(&stopSignals, nullptr, &SweepInterval) < 0)
@@ -99,7 +110,7 @@ void Serve(const Options& options) {
 } // namespace pw::server
 
 int main(int argc, char** argv) {
-    CLI::App app("The Pellowick backend. See docs/server.md.", "pellowick-server");
+    CLI::App app("The Pellowick backend and relay. See docs/server.md.", "pellowick-server");
     pw::server::Options options;
     Describe(app, options);
     CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,7 @@
 #include "Server/Api/Backend.h"
 
 #include "Server/Common/Log.h"
+#include "Server/Game/Lobbies.h"
 #include "Server/Game/Sessions.h"
 #include "Server/Game/Throttle.h"
 #include "Server/Operations/Operations.h"
@@ -53,9 +54,10 @@ Reply CheckHealth(Connection& db) {
 
 } // namespace
 
-Backend::Backend(BackendOptions options, const Content& content, const std::string& databaseLocation)
+Backend::Backend(BackendOptions options, const Content& content, Relay& relay, const std::string& databaseLocation)
     : _options(std::move(options)),
       _content(content),
+      _relay(relay),
       _rateLimiter(_options.RateLimit, _options.RateLimit * SecondsOfBurst),
       _database(databaseLocation),
       _slowJobs(MostSlowJobsWaiting) {
@@ -68,6 +70,20 @@ Backend::Backend(BackendOptions options, const Content& content, const std::stri
             }
         });
     }
+    _database.Run([this](Connection& db) { UnlistLobbiesOf(db, _relay); });
+    _relay.Start(std::bind_front(&Backend::OnLobbyEnded, this));
+}
+
+Backend::~Backend() {
+    _relay.Stop();
+}
+
+void Backend::OnLobbyEnded(const relay::AllocationId& id) {
+    _database.Submit([id](Connection& db) { UnlistLobby(db, id); },
+                     [](std::exception_ptr failure) {
+                         if (failure)
+                             Log("A lobby has ended, but its code could not be removed");
+                     });
 }
 
 void Backend::Handle(HttpRequest request, Respond respond) {
@@ -88,6 +104,7 @@ void Backend::Sweep() {
     try {
         _database.Run(ForgetExpiredSessions);
         _database.Run(ForgetExpiredAttempts);
+        _database.Run([this](Connection& db) { RenewLobbiesOf(db, _relay); });
     } catch (const std::exception& error) {
         Log("Sweeping failed: {}", error.what());
     }
@@ -106,6 +123,7 @@ void Backend::Dispatch(HttpRequest http, const Respond& respond) {
     const bool hasToken = http.Authorization.starts_with(BearerPrefix);
     const Request request{.Options = _options,
                           .Game = _content,
+                          .OwnRelay = _relay,
                           .Args = Arguments::Parse(http.Body, "The request"),
                           .Token = hasToken ? http.Authorization.substr(BearerPrefix.size()) : "",
                           .Address = std::move(http.Address)};

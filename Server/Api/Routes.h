@@ -11,6 +11,7 @@
 namespace pw::server {
 
 class Database;
+class Relay;
 
 struct BackendOptions {
     /// Dotted numbers. Empty admits every version.
@@ -22,6 +23,7 @@ struct BackendOptions {
 struct Request {
     const BackendOptions& Options;
     const Content& Game;
+    Relay& OwnRelay;
     Arguments Args;
     std::string Token;
     std::string Address;

@@ -43,6 +43,35 @@ std::string NewToken() {
     return Hex(RandomBytes<32>());
 }
 
+std::string NewCode(std::string_view alphabet, std::size_t length) {
+    std::string code;
+    while (code.size() < length)
+        code += alphabet[randombytes_uniform(static_cast<std::uint32_t>(alphabet.size()))];
+    return code;
+}
+
+void FillAtRandom(std::span<std::uint8_t> bytes) {
+    randombytes_buf(bytes.data(), bytes.size());
+}
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string ToBase64(std::span<const std::uint8_t> bytes) {
+    std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL) - 1, '\0');
+    sodium_bin2base64(text.data(), text.size() + 1, bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+    return text;
+}
+
+void FromBase64(std::string_view text, std::span<std::uint8_t> bytes) {
+    size_t size = 0;
+    const int result = sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, nullptr,
+                                         sodium_base64_VARIANT_ORIGINAL);
+    if (result != 0 || size != bytes.size())
+        throw std::runtime_error("Not the Base64 of that many bytes");
+}
+
 std::string Digest(std::string_view text) {
     std::array<unsigned char, crypto_generichash_BYTES> hash;
     crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),

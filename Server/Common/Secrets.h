@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,16 @@ std::string NewId();
 
 /// 256 random bits in hexadecimal.
 std::string NewToken();
+
+/// Random letters of that alphabet.
+std::string NewCode(std::string_view alphabet, std::size_t length);
+
+void FillAtRandom(std::span<std::uint8_t> bytes);
+
+std::span<const std::uint8_t> BytesOf(std::string_view text);
+std::string ToBase64(std::span<const std::uint8_t> bytes);
+/// Throws unless the text fills `bytes` exactly.
+void FromBase64(std::string_view text, std::span<std::uint8_t> bytes);
 
 /// A fast hash in hexadecimal. It protects only what is too random to guess, so never a password.
 std::string Digest(std::string_view text);

@@ -52,6 +52,15 @@ const Migration Migrations[] = {
             definition_id TEXT NOT NULL,
             data TEXT NOT NULL,
             PRIMARY KEY (account_id, sequence)))"}},
+    {2,
+     {R"(CREATE TABLE lobbies (
+            code TEXT PRIMARY KEY,
+            allocation_id TEXT NOT NULL UNIQUE,
+            secret TEXT NOT NULL,
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            relay_address TEXT NOT NULL,
+            relay_port INTEGER NOT NULL,
+            expires_at BIGINT NOT NULL))"}},
 };
 
 } // namespace

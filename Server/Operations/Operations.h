@@ -11,6 +11,7 @@ void AddItemOperations(Routes& routes);
 void AddAppOperations(Routes& routes);
 void AddBirdScripts(Routes& routes);
 void AddProgressScripts(Routes& routes);
+void AddMultiplayerOperations(Routes& routes);
 
 inline void AddAllOperations(Routes& routes) {
     AddSignInOperations(routes);
@@ -19,6 +20,7 @@ inline void AddAllOperations(Routes& routes) {
     AddAppOperations(routes);
     AddBirdScripts(routes);
     AddProgressScripts(routes);
+    AddMultiplayerOperations(routes);
 }
 
 } // namespace pw::server

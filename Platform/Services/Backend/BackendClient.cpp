@@ -72,6 +72,10 @@ void BackendClient::OnDestroyed() {
     _queue.clear();
 }
 
+std::string BackendClient::ServerHost() const {
+    return QUrl(QString::fromStdString(_server)).host().toStdString();
+}
+
 bool BackendClient::IsNetworkReachable() const {
     const QString host = QUrl(QString::fromStdString(_server)).host();
     if (host == "localhost" || QHostAddress(host).isLoopback() || !QNetworkInformation::loadDefaultBackend())

@@ -53,6 +53,8 @@ public:
     /// Needs no network. An empty address is the default one.
     void Init(const std::string& server, std::string appVersion);
 
+    /// The name or address in the server's URL.
+    std::string ServerHost() const;
     /// Whether it holds a session that the server has not refused.
     bool Authenticated() const { return !_sessionToken.empty(); }
     /// Never to be logged or stored.

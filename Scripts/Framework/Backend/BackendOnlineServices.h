@@ -11,6 +11,9 @@ class BackendOnlineServices : public IOnlineServices {
 public:
     explicit BackendOnlineServices(BackendClient& backend) : _backend(&backend) {}
 
+    /// From what the hosting script answered.
+    static HostRelayData ReadHostRelayData(const Json& allocation, std::string joinCode);
+
     bool IsInternetReachable() const override { return _backend->IsNetworkReachable(); }
     bool IsInitialized() const override { return true; }
     Task<> InitializeAsync(std::string /*environmentName*/) override { return {}; }
@@ -18,7 +21,6 @@ public:
     Task<> SignInAnonymouslyAsync() override { return {}; }
     std::string PlayerId() const override { return _backend->GetStoredProfileId(); }
 
-    // The server has no relay and no matchmaker, so these are refused.
     Task<JoinRelayData> JoinAllocationAsync(std::string joinCode) override;
     std::shared_ptr<Transport> CreateRelayTransport(const HostRelayData& allocation) override;
     std::shared_ptr<Transport> CreateRelayTransport(const JoinRelayData& allocation) override;

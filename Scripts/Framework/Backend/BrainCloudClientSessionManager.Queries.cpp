@@ -1,27 +1,13 @@
 #include "Scripts/Framework/Backend/BrainCloudClientSessionManager.h"
 
+#include "Scripts/Framework/Backend/BackendOnlineServices.h"
+
 namespace pw {
 
 namespace {
 
 constexpr const char* FirstPageContext = R"({"pagination":{"rowsPerPage":50,"pageNumber":1},"searchCriteria":{},)"
                                          R"("sortCriteria":{"createdAt":1,"updatedAt":-1}})";
-
-HostRelayData ReadHostRelayData(const BrainCloudResponse& response) {
-    const auto decode = [&](const char* path) {
-        const auto text = QByteArray::fromStdString(response.SelectTokenFromResponse<std::string>(path));
-        const QByteArray bytes = QByteArray::fromBase64(text);
-        return Bytes(bytes.begin(), bytes.end());
-    };
-    return {
-        .Ipv4address = response.SelectTokenFromResponse<std::string>("allocation.relayServer.ipV4"),
-        .Port = response.SelectTokenFromResponse<std::uint16_t>("allocation.relayServer.port"),
-        .AllocationIdBytes = decode("allocation.allocationIdBytes"),
-        .ConnectionData = decode("allocation.connectionData"),
-        .Key = decode("allocation.key"),
-        .JoinCode = response.SelectTokenFromResponse<std::string>("joinCode"),
-    };
-}
 
 } // namespace
 
@@ -76,7 +62,7 @@ BrainCloudClientSessionManager::AllocateRelayServerAndGetJoinCode(int maxConnect
     const BrainCloudResponse response = co_await call;
     if (!response.TrySelectTokenFromResponse("allocation"))
         throw BrainCloudException("Response did not include 'allocation' token.", response, caller);
-    co_return ReadHostRelayData(response);
+    co_return BackendOnlineServices::ReadHostRelayData(response.SelectTokenFromResponse("allocation"), response.SelectTokenFromResponse<std::string>("joinCode"));
 }
 
 Task<std::string> BrainCloudClientSessionManager::CreateMatchTicketTask(Ref<MatchPlayConfigData>) {
