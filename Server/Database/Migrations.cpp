@@ -52,8 +52,7 @@ const Migration Migrations[] = {
             definition_id TEXT NOT NULL,
             data TEXT NOT NULL,
             PRIMARY KEY (account_id, sequence)))"}},
-    {2,
-     {R"(CREATE TABLE lobbies (
+    {2, {R"(CREATE TABLE lobbies (
             code TEXT PRIMARY KEY,
             allocation_id TEXT NOT NULL UNIQUE,
             secret TEXT NOT NULL,

@@ -93,10 +93,12 @@ void TestServer::Kill() {
 }
 
 void TestServer::Start() {
-    std::vector<std::string> command{
-        ProgramFolder() / "pellowick-server", "--port=" + (_url.empty() ? "0" : _url.substr(_url.rfind(':') + 1)),
-        "--database=" + _options.Database->Location(), "--assets=" + _options.Assets.string(),
-        "--rate-limit=" + std::to_string(_options.RateLimit), "--relay-port=0"};
+    std::vector<std::string> command{ProgramFolder() / "pellowick-server",
+                                     "--port=" + (_url.empty() ? "0" : _url.substr(_url.rfind(':') + 1)),
+                                     "--database=" + _options.Database->Location(),
+                                     "--assets=" + _options.Assets.string(),
+                                     "--rate-limit=" + std::to_string(_options.RateLimit),
+                                     "--relay-port=0"};
     command.insert(command.end(), _options.Arguments.begin(), _options.Arguments.end());
     const size_t earlierLog = Log().size();
     _process.emplace(command, _folder.Path() / "log");

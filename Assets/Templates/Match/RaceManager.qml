@@ -4,6 +4,6 @@ WorldObject {
     NetworkObject {}
     RaceManager {
         serverMachineTemplate: "Match/ServerMachine"
-        clientScreenUITemplate: "Match/ClientMachine"
+        clientScreenUITemplate: Program.has("SkimmoInputHUDPanel") ? "Hud/ClientScreen" : "Match/ClientMachine"
     }
 }

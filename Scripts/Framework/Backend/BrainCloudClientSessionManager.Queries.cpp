@@ -62,7 +62,8 @@ BrainCloudClientSessionManager::AllocateRelayServerAndGetJoinCode(int maxConnect
     const BrainCloudResponse response = co_await call;
     if (!response.TrySelectTokenFromResponse("allocation"))
         throw BrainCloudException("Response did not include 'allocation' token.", response, caller);
-    co_return BackendOnlineServices::ReadHostRelayData(response.SelectTokenFromResponse("allocation"), response.SelectTokenFromResponse<std::string>("joinCode"));
+    co_return BackendOnlineServices::ReadHostRelayData(response.SelectTokenFromResponse("allocation"),
+                                                       response.SelectTokenFromResponse<std::string>("joinCode"));
 }
 
 Task<std::string> BrainCloudClientSessionManager::CreateMatchTicketTask(Ref<MatchPlayConfigData>) {
