@@ -1,5 +1,6 @@
 import Pellowick
 import "../Hud"
+import "../SinglePlayer"
 import "../Widgets"
 
 RectItem {
@@ -27,7 +28,7 @@ RectItem {
         uiResultsPopupRoot: results
         uiTitleLabel: title.label; uiRankAwardLabel: rank; uiFlapCountLabel: flaps
         uiCourseCompleteRoot: course; uiCourseCompleteContent: courseContent
-        uiCourseIcon: courseStar.icon; uiCourseRankLabel: courseRank
+        uiCourseIcon: courseTile.button; uiCourseRankLabel: courseRank
         uiRewardsParent: rewards
         uiXpRewardParent: xp; uiXpRewardLabel: xp.label
         uiBuxRewardParent: bux; uiBuxRewardLabel: bux.label
@@ -91,7 +92,7 @@ RectItem {
             RectItem {
                 id: course
                 objectName: "Course"
-                size: "800,670"
+                size: "800,700"
 
                 AudioSource { clip: "Ui/Winner"; playOnEnable: true }
 
@@ -100,13 +101,21 @@ RectItem {
                 RectItem {
                     id: courseContent
 
-                    StarIcon { id: courseStar; position: "0,150"; size: "340,340" }
+                    RectItem {
+                        anchor: Anchor.Top
+                        size: "400,600"
+                        scale: "0.68,0.68"
+
+                        CanvasGroup { blocksRaycasts: false }
+
+                        CourseTile { id: courseTile; size: "400,600" }
+                    }
                     Panel {
                         anchor: Anchor.Bottom
-                        size: "720,230"
+                        size: "720,216"
 
                         Ribbon { size: "620,116"; color: Theme.purple; localized: "RESULTS_COURSE_COMPLETE" }
-                        Label { id: courseRank; margins: [40, 80, 40, 40]; fontSize: 84 }
+                        Label { id: courseRank; margins: [40, 74, 40, 36]; fontSize: 84 }
                     }
                 }
             }

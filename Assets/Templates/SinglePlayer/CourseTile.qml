@@ -3,12 +3,15 @@ import "Parts"
 
 // Takes any size from about 300 by 330; the picture gets what the name and the stars leave.
 RectItem {
+    readonly property alias button: courseButton
+
     size: "400,610"
 
     CanvasGroup {}
     AudioSource {}
     CustomButtonFeedback { targetTransform: pressed; clickedSfx: "Ui/Select" }
     CourseSelectButton {
+        id: courseButton
         iconImage: face.picture; titleText: face.title; halftoneImage: face.plate; vignetteImage: face.vignette
         starRequirementGroup: requirement; starRequirementText: requirement.label
         lockImage: lock; unlockedIconImage: openLock; unlockParticles: particles

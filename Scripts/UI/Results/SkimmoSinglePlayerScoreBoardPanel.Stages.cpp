@@ -150,7 +150,8 @@ Tween Board::AnimateStarRankIn() {
 
 Tween Board::AnimateCourseRewardIn() {
     BeginStage(PresentationStage::CourseReward, *_summary.CourseRewards);
-    _uiCourseIcon->UpdateRank(_summary.NewCourseRank);
+    if (const auto location = _hole ? LevelDatabase::TryGetCourseLocation(_hole->CourseID) : std::nullopt)
+        _uiCourseIcon->SetupCourseButton(*location, true, false);
     ShowRank(*_uiCourseRankLabel, _summary.NewCourseRank);
 
     PopIn(_uiCourseCompleteContent, 0.4f);

@@ -9,6 +9,7 @@
 #include "Scripts/UI/Buttons/CustomButton.h"
 #include "Scripts/UI/Colors/StarRankingIcon.h"
 #include "Scripts/UI/Results/HoleSummary.h"
+#include "Scripts/UI/SinglePlayer/CourseSelectButton.h"
 
 namespace pw {
 
@@ -37,7 +38,7 @@ class SkimmoSinglePlayerScoreBoardPanel : public TarvoUIPanel {
 
     Q_PROPERTY(pw::RectItem* uiCourseCompleteRoot MEMBER _uiCourseCompleteRoot REQUIRED)
     Q_PROPERTY(pw::RectItem* uiCourseCompleteContent MEMBER _uiCourseCompleteContent REQUIRED)
-    Q_PROPERTY(pw::StarRankingIcon* uiCourseIcon MEMBER _uiCourseIcon REQUIRED)
+    Q_PROPERTY(pw::CourseSelectButton* uiCourseIcon MEMBER _uiCourseIcon REQUIRED)
     Q_PROPERTY(pw::Label* uiCourseRankLabel MEMBER _uiCourseRankLabel REQUIRED)
 
     Q_PROPERTY(pw::RectItem* uiRewardsParent MEMBER _uiRewardsParent REQUIRED)
@@ -106,7 +107,7 @@ private:
     Ref<RectItem> _uiRewardsParent, _uiXpRewardParent, _uiBuxRewardParent;
     Ref<CanvasGroup> _uiContentCanvasGroup, _uiStarParticles;
     Ref<StarRankingIcon> _uiStarRankIcon;
-    Ref<StarRankingIcon> _uiCourseIcon;
+    Ref<CourseSelectButton> _uiCourseIcon;
     Ref<Label> _uiHoleNameLabel, _uiTitleLabel, _uiRankAwardLabel, _uiFlapCountLabel, _uiCourseRankLabel;
     Ref<Label> _uiXpRewardLabel, _uiBuxRewardLabel;
     Ref<CustomButton> _homeButton, _holesButton, _retryButton, _nextButton;
