@@ -28,7 +28,7 @@ TEST(PauseJourney, TheMenuIsThereExactlyWhileTheHoleStandsStill) {
     game.Do("tap Resume\n wait-gone PauseMenu\n wait 1\n background\n foreground\n tap PauseMenu/Retry");
 
     FinishHole(game, Hole(1));
-    game.Do("wait-for Results\n key R\n fly -1\n tap Pause\n tap PauseMenu/Holes\n wait-gone SinglePlayerManager");
+    game.Do("wait-for Results\n key R\n fly -1\n tap Pause\n tap PauseMenu/Home\n wait-for PlayerModeMenu");
 }
 
 TEST(ResultsJourney, NextLeadsThroughAWholeCourseToItsRewardAndOut) {
