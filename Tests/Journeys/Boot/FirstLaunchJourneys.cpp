@@ -29,7 +29,7 @@ TEST(FirstLaunch, AsksForAgeAndNameOnceAndEndsOnTheLandingMenu) {
 
     game.Do("tap NameInput/Input\n type Ro\n key Return\n wait 1");
     EXPECT_EQ(game.Do("text NameInput/LowerText"), "Use 3 to 16 characters.");
-    game.Do("type bin\n key Return");
+    game.Do("tap NameInput/Input\n key End\n type bin\n key Return");
     WaitForLandingMenu(game);
     EXPECT_EQ(game.Do("text NameTag"), "Robin");
     EXPECT_TRUE(game.Shows("NameTag/IsOnline"));

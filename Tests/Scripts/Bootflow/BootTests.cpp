@@ -1,0 +1,120 @@
+#include "Platform/Assets/Assets.h"
+#include "Platform/Core/LogHook.h"
+#include "Platform/Scene/Scenes.h"
+#include "Scripts/App/GameApp.h"
+#include "Scripts/Bootflow/SkimmoInitialization_State.h"
+#include "Scripts/Bootflow/SplashScreenManager.h"
+#include "Scripts/Framework/Session/ClientSessionManager.h"
+#include "Scripts/Framework/StateMachine/FSM_Machine.h"
+#include "Scripts/UI/MainMenu/PlayerModeMenu.h"
+#include "Tests/ScreenSupport/ScreenTest.h"
+
+#include <QUrl>
+#include <gmock/gmock.h>
+
+namespace pw {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Boot : public ScreenTest {
+protected:
+    Boot() {
+        LogHook::MessageReceived().Subscribe(this, [this](const LogEntry& entry) { _lines.push_back(entry.Message); });
+    }
+
+    void Start(const std::string& steps) {
+        Show(R"(WorldObject {
+            FSM_Machine { startingState: boot }
+            WorldObject { SkimmoInitialization_State { id: boot; homeState: home; initializationSteps: [)" +
+             steps + R"(] } }
+            WorldObject { objectName: "Home"; FSM_State { id: home } }
+        })");
+        Find<FSM_State>("Home").EnterStateEvent.Subscribe(this, [this] { _isHome = true; });
+    }
+
+    std::vector<std::string> _lines;
+    bool _isHome = false;
+};
+
+TEST_F(Boot, AStepThatFailsIsLoggedAndOneThatWaitsInVainGivesUp) {
+    SplashScreenManager::IsFinished = false;
+    // There is no session to sign in to, and no splash.
+    Start("AuthenticateUser {}, SplashScreenFinished {}");
+    StepSeconds(9.5);
+    EXPECT_FALSE(_isHome);
+    StepSeconds(1);
+    EXPECT_TRUE(_isHome);
+
+    EXPECT_THAT(_lines, Contains(ContainsRegex("AuthenticateUser: Captured logs:\n.*Exception")));
+    EXPECT_THAT(_lines, Contains(StartsWith("[INIT] [001/002] AuthenticateUser: Failed to finish step (")));
+    EXPECT_THAT(_lines, Contains(StartsWith("[INIT] [002/002] SplashScreenFinished: Successfully finished in ")));
+    EXPECT_THAT(_lines, Not(Contains(HasSubstr("SplashScreenFinished: Captured"))));
+    TakeLog("Exception");
+}
+
+TEST_F(Boot, GoesOnWhenTheServicesFailToStart) {
+    WriteAsset("Templates/NoServices.qml", "WorldObject { SessionManager { productionEnvironmentConfig: "
+                                           "EnvironmentConfigData { environmentName: 'test' } } }");
+    Start("InitializeBrainCloud { brainCloudClientSessionManagerTemplate: 'NoServices' }");
+    StepSeconds(1);
+    ASSERT_FALSE(_isHome);
+    SessionManager::Singleton()->InitializeServicesAsync();
+    EXPECT_TRUE(StepUntil([&] { return _isHome; }));
+}
+
+TEST(BootDurations, TurnToSecondsAtOne) {
+    EXPECT_EQ(SkimmoInitialization_State::FormatDuration(999.5ms), "999ms");
+    EXPECT_EQ(SkimmoInitialization_State::FormatDuration(1000ms), "1.00s");
+    EXPECT_EQ(SkimmoInitialization_State::FormatDuration(83456ms), "83.46s");
+}
+
+class MainMenu : public ScreenTest {
+protected:
+    MainMenu() {
+        GameApp::CreatePersistentObjects();
+        WriteAsset("Scenes/Menus.qml", R"(import ")" + QUrl::fromLocalFile(Assets::FolderPath("Templates/MainMenu").c_str()).toString().toStdString() + R"("
+            Scene {
+                Header { id: header }
+                TabColumn { Tab { id: shop; objectName: "ShopTab" } Tab { id: home; objectName: "HomeTab" } }
+                LandingMenu { objectName: "Landing"; homeButton: home.button }
+                RectItem {
+                    objectName: "Shop"
+                    Canvas { sortingOrder: 10 } CanvasGroup {} GalleryMenu {} MenuOpener { button: shop.button }
+                }
+            })");
+        Scenes::Load("Menus");
+        StepSeconds(1);
+    }
+
+    bool IsOnScreen(std::string_view name) { return CenterOf(name).X > 0; }
+    bool StandsOut(std::string_view tab) { return Find(tab).Height() > 220; }
+};
+
+TEST_F(MainMenu, TabsAndHeaderFollowTheMenuAndHomeLeadsBack) {
+    EXPECT_TRUE(StandsOut("HomeTab") && !StandsOut("ShopTab"));
+    EXPECT_TRUE(IsOnScreen("SettingsButton"));
+    EXPECT_FALSE(IsOnScreen("BackButton") || IsOnScreen("HatcheryButton"));
+
+    Tap("ShopTab");
+    // Too soon: the shop is still entering.
+    Tap("HomeTab");
+    StepSeconds(1);
+    EXPECT_EQ(MenuPanel::ActiveMenu(), &Find<MenuPanel>("Shop"));
+    EXPECT_TRUE(StandsOut("ShopTab") && !StandsOut("HomeTab"));
+    EXPECT_FALSE(IsOnScreen("SettingsButton"));
+
+    Tap("HomeTab");
+    StepSeconds(1);
+    EXPECT_THAT(MenuPanel::TraceStack(), testing::ElementsAre(&Find<MenuPanel>("Landing")));
+    EXPECT_EQ(Find<CanvasGroup>("Landing").Alpha(), 1);
+    EXPECT_TRUE(StandsOut("HomeTab") && !StandsOut("ShopTab"));
+    EXPECT_TRUE(IsOnScreen("SettingsButton"));
+}
+
+} // namespace
+} // namespace pw
