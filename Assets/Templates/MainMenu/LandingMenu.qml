@@ -14,63 +14,60 @@ RectItem {
     ScreenSafeAreaConfiner {}
     PlayerModeMenu { homeButton: landing.homeButton }
 
+    Logo { anchor: Anchor.Top; pivot: "0.5,0.5"; position: "0,-256"; scale: "0.76,0.76"; ripples: true }
+
     RectItem {
-        id: page
+        objectName: "MenuBird"
+        position: "-210,-30"
+        size: "300,300"
 
-        // How far the bird and the buttons move apart on a wider screen.
-        readonly property real spread: Math.min(130, (width - 1180) / 5)
+        MenuBird { skin: bird.skin }
+        CustomButtonFeedback { clickedSfx: "Sfx/Flap" }
 
-        margins: [0, 0, Math.max(0, 250 - (landing.width - 1440) / 4), 0]
+        BirdPortrait { id: bird; size: "360,360" }
+    }
+    Pill {
+        objectName: "NameTag"
+        position: "-210,-228"
+        size: "0,76"
 
-        Logo { anchor: Anchor.Top; position: "0,-128"; scale: "0.76,0.76"; ripples: true }
+        RowLayout { padding: [32, 0, 32, 4]; spacing: 14 }
+        CanvasGroup {}
+        SkimmoHomeHeaderPanel { playerIDText: name; isOnlineImage: online }
 
-        RectItem {
-            objectName: "MenuBird"
-            position: Qt.point(-330 - page.spread, -60)
-            size: "360,360"
+        Box { id: online; objectName: "IsOnline"; size: "30,30"; radius: 999; outline: 4; color: Theme.green }
+        Label { id: name; fontSize: 40 }
+    }
 
-            MenuBird { skin: bird.skin }
-            CustomButtonFeedback { clickedSfx: "Sfx/Flap" }
-
-            BirdPortrait { id: bird; size: "500,500" }
-        }
-        Pill {
-            objectName: "NameTag"
-            position: Qt.point(-330 - page.spread, -440)
-            size: "0,84"
-
-            RowLayout { padding: [36, 0, 36, 4]; spacing: 16 }
-            CanvasGroup {}
-            SkimmoHomeHeaderPanel { playerIDText: name; isOnlineImage: online }
-
-            Box { id: online; objectName: "IsOnline"; size: "32,32"; radius: 999; outline: 4; color: Theme.green }
-            Label { id: name }
-        }
+    RectItem {
+        anchor: Anchor.Bottom
+        position: "0,40"
+        size: "1160,184"
 
         ButtonFace {
+            objectName: "MultiplayerButton"
+            anchor: Anchor.Left
+            size: "540,164"
+            radius: 48
+            icon: "Art/MainMenu/Friends.svg"
+            localized: "MAIN_MENU_MULTIPLAYER"
+            fontSize: 62
+
+            CustomButton { id: multiplayer }
+        }
+        ButtonFace {
             objectName: "SinglePlayerButton"
-            position: Qt.point(240 + page.spread, 10)
-            size: "600,210"
-            radius: 56
+            anchor: Anchor.Right
+            size: "580,184"
+            radius: 54
             color: Theme.green
             icon: "Art/UI/Icons/Play.svg"
             localized: "MAIN_MENU_SINGLE_PLAYER"
-            fontSize: 112
+            fontSize: 104
             shines: true
             sound: "Ui/Start"
 
             CustomButton { id: singlePlayer }
-        }
-        ButtonFace {
-            objectName: "MultiplayerButton"
-            position: Qt.point(240 + page.spread, -205)
-            size: "600,164"
-            radius: 48
-            icon: "Art/MainMenu/Friends.svg"
-            localized: "MAIN_MENU_MULTIPLAYER"
-            fontSize: 66
-
-            CustomButton { id: multiplayer }
         }
     }
 }

@@ -5,7 +5,7 @@ WorldObject {
     MenuScenery { hole: "Courses/MainMenu.hole"; camera: camera }
 
     WorldObject {
-        position: "65,24"
+        position: "65,19.4"
 
         Camera { id: camera; orthographicSize: 21 }
         AudioListener {}

@@ -77,7 +77,10 @@ class MainMenu : public ScreenTest {
 protected:
     MainMenu() {
         GameApp::CreatePersistentObjects();
-        WriteAsset("Scenes/Menus.qml", R"(import ")" + QUrl::fromLocalFile(Assets::FolderPath("Templates/MainMenu").c_str()).toString().toStdString() + R"("
+        WriteAsset("Scenes/Menus.qml",
+                   R"(import ")" +
+                       QUrl::fromLocalFile(Assets::FolderPath("Templates/MainMenu").c_str()).toString().toStdString() +
+                       R"("
             Scene {
                 Header { id: header }
                 TabColumn { Tab { id: shop; objectName: "ShopTab" } Tab { id: home; objectName: "HomeTab" } }
