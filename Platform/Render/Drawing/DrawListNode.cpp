@@ -19,6 +19,7 @@ struct BatchMaterial final : QSGMaterial {
     struct Sampler {
         std::shared_ptr<QSGTexture> Source;
         TextureWrap Wrap;
+        bool IsFiltered;
     };
 
     BatchMaterial(const Shader& program, bool isOpaque) : Program(program), IsOpaque(isOpaque) {
@@ -58,8 +59,8 @@ struct BatchShader final : QSGMaterialShader {
 
     void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* current,
                             QSGMaterial*) override {
-        const auto& [source, wrap] = static_cast<BatchMaterial&>(*current).Samplers[binding - 1];
-        source->setFiltering(QSGTexture::Linear);
+        const auto& [source, wrap, isFiltered] = static_cast<BatchMaterial&>(*current).Samplers[binding - 1];
+        source->setFiltering(isFiltered ? QSGTexture::Linear : QSGTexture::Nearest);
         source->setHorizontalWrapMode(wrap == TextureWrap::Clamp ? QSGTexture::ClampToEdge : QSGTexture::Repeat);
         source->setVerticalWrapMode(wrap == TextureWrap::Repeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
         source->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
@@ -118,9 +119,9 @@ public:
         }
         shown->Samplers.resize(look.Textures().size());
         for (size_t i = 0; i < shown->Samplers.size(); ++i) {
-            const auto& [source, wrap, pixelsPerUnit] = look.Textures()[i];
+            const auto& [source, wrap, pixelsPerUnit, isFiltered] = look.Textures()[i];
             const float scale = list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
-            shown->Samplers[i] = {(source ? source : Texture::White())->Resolve(window, scale), wrap};
+            shown->Samplers[i] = {(source ? source : Texture::White())->Resolve(window, scale), wrap, isFiltered};
         }
         markDirty(DirtyMaterial);
     }

@@ -21,6 +21,8 @@ public:
         TextureWrap Wrap = TextureWrap::Clamp;
         /// Of the texture in the world, for a shader that makes its own coordinates. 0: the mesh's coordinates tell.
         float PixelsPerUnit = 0;
+        /// Blends neighbouring pixels. Without a graphics card that costs three times as much.
+        bool IsFiltered = true;
 
         bool operator==(const Binding&) const = default;
     };

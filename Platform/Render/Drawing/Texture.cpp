@@ -86,6 +86,12 @@ std::shared_ptr<Texture> Texture::Load(const std::string& key) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Rasterize(const std::string& key, int width, int height) {
+    const QImage image =
+        SpriteCache::Rasterize(key, {width, height}).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return FromPixels({image.width(), image.height(), {image.bits(), image.bits() + image.sizeInBytes()}});
+}
+
 std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
     return std::make_shared<PixelTexture>(std::move(pixels));
 }

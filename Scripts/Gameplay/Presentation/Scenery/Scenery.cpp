@@ -2,6 +2,7 @@
 
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Scene/WorldObject.h"
+#include "Platform/Ui/Screen.h"
 #include "Platform/Ui/SpriteCache.h"
 #include "Scripts/Gameplay/Presentation/Scenery/SpriteParallaxEffect.h"
 
@@ -9,8 +10,9 @@ namespace pw {
 
 namespace {
 
-/// The view is 1000 pixels of a scenery picture high, whatever the zoom.
-constexpr float PixelsPerUnit = 1000 / (2 * SpriteParallaxEffect::ReferenceOrthoSize);
+/// The view is this many pixels of a scenery picture high, whatever the zoom.
+constexpr float ViewPixels = 1000;
+constexpr float PixelsPerUnit = ViewPixels / (2 * SpriteParallaxEffect::ReferenceOrthoSize);
 
 /// Filling pixels is the cost of scenery. So it is drawn in this many columns, each cut to what can be seen of it.
 constexpr int Columns = 32;
@@ -27,22 +29,30 @@ class Band final : public Renderer {
 public:
     /// `top` is that of the picture above the object, and `middle` how far across the picture the object is.
     Band(const std::string& picture, float top, float middle, std::shared_ptr<const Skyline> skyline, Band* inFront)
-        : _top(top), _middle(middle), _skyline(std::move(skyline)), _inFront(inFront) {
+        : _key(picture),
+          _nativeSize(SpriteCache::NativeSize(picture)),
+          _top(top),
+          _middle(middle),
+          _skyline(std::move(skyline)),
+          _inFront(inFront) {
         Look.SetMainTexture(Texture::Load(picture), TextureWrap::RepeatAcross);
         SortingLayer = Layer::Scenery;
         SortingOrder = inFront ? inFront->SortingOrder - 2 : 0;
-        Survey(picture);
+        Survey();
     }
 
     /// Works out where this band and those in front of it lie in this frame.
-    void Place() {
+    void Place(const DrawList& list) {
         const Affine place = LocalToStage();
-        const Vec2 size = Look.MainTexture()->Size() * (place.YAxis.Y / PixelsPerUnit);
-        const float across = _middle + Require<SpriteParallaxEffect>().AutoScrollOffset().X;
-        const Vec2 topLeft = place.Point({0, _top}) - Vec2(across * size.X, 0);
+        const Vec2 size = _nativeSize * (place.YAxis.Y / PixelsPerUnit);
+        const auto& parallax = Require<SpriteParallaxEffect>();
+        const Vec2 topLeft = place.Point({0, _top}) - Vec2((_middle + parallax.AutoScrollOffset().X) * size.X, 0);
         _picture = {topLeft - Vec2(0, size.Y), topLeft + Vec2(size.X, 0)};
+        // A slow drift would show as steps.
+        if (parallax.AutoScrollSpeed == Vec2())
+            SnapToPixels(list);
         if (_inFront)
-            _inFront->Place();
+            _inFront->Place(list);
     }
 
     /// What shows behind this band and all in front of it.
@@ -77,9 +87,24 @@ private:
         float SolidFrom = INFINITY;
     };
 
-    void Survey(const std::string& picture) {
-        const Vec2 size = Look.MainTexture()->Size() / 8;
-        const QImage image = SpriteCache::Rasterize(picture, {CeilToInt(size.X), CeilToInt(size.Y)});
+    /// A band keeps its size on the screen, so it can be shown pixel for pixel: sharper, and needing no filter.
+    void SnapToPixels(const DrawList& list) {
+        const float scale = Screen::PixelSize().Y / ViewPixels;
+        const int width = RoundToInt(_nativeSize.X * scale), height = RoundToInt(_nativeSize.Y * scale);
+        const Vec2 pixels{float(width), float(height)};
+        if (Look.Textures().front().IsFiltered || Look.MainTexture()->Size() != pixels) {
+            Look.SetTexture("_MainTex", {.Source = Texture::Rasterize(_key, width, height),
+                                         .Wrap = TextureWrap::RepeatAcross,
+                                         .IsFiltered = false});
+        }
+        const Vec2 offset = (_picture.Min - list.Area().Min) * list.PixelsPerUnit();
+        const Vec2 corner = list.Area().Min + Vec2(std::round(offset.X), std::round(offset.Y)) / list.PixelsPerUnit();
+        _picture = {corner, corner + pixels / list.PixelsPerUnit()};
+    }
+
+    void Survey() {
+        const Vec2 size = _nativeSize / 8;
+        const QImage image = SpriteCache::Rasterize(_key, {CeilToInt(size.X), CeilToInt(size.Y)});
         const auto share = [&](int row) { return float(row) / float(image.height()); };
         _slices.resize(image.width());
         for (int x = 0; x < image.width(); ++x) {
@@ -114,6 +139,8 @@ private:
         return _inFront ? _inFront->GapBehind(left, right) : _skyline->Between(left, right);
     }
 
+    std::string _key;
+    Vec2 _nativeSize;
     float _top;
     float _middle;
     std::shared_ptr<const Skyline> _skyline;
@@ -135,7 +162,7 @@ public:
         // The gradient spans this much of the view, from the top.
         constexpr float Share = 0.62f;
         // The sky is drawn first, and needs to know where the bands will be.
-        _inFront->Place();
+        _inFront->Place(list);
         const Rect view = list.Area();
         const auto corner = [&](float x, float y) {
             return Vertex{{x, y}, {}, Lerp(_top, _bottom, (view.Max.Y - y) / (view.Height() * Share))};

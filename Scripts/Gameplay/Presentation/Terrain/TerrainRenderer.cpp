@@ -53,7 +53,8 @@ void TerrainRenderer::OnStarted() {
 
     if (Part& coated = _parts[CoatedRim]; !coated.Geometry.Vertices.empty()) {
         const TerrainMask& mask = _node->Mask();
-        coated.Look.SetTexture("_TerrainMask", {Texture::FromPixels({mask.Width, mask.Height, mask.Pixels})});
+        coated.Look.SetTexture("_TerrainMask", {.Source = Texture::FromPixels({mask.Width, mask.Height, mask.Pixels}),
+                                                .IsFiltered = false});
         coated.Look.SetTexture("_TerrainCoats", {Texture::FromPixels(field.EncodeCoats())});
         coated.Look.SetTexture("_GreenTexture", {GreenSprite, TextureWrap::Repeat, GreenPixelsPerUnit});
     }
