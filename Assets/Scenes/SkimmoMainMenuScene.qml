@@ -1,5 +1,6 @@
 import Pellowick
 import "../Templates/MainMenu"
+import "../Templates/SinglePlayer"
 
 // One line for each menu; docs/main-menu.md says how to add one.
 Scene {
@@ -13,4 +14,9 @@ Scene {
     }
 
     LandingMenu { id: landing; homeButton: homeTab.button }
+    WorldSelect { MenuOpener { button: landing.singlePlayerButton } }
+    CourseSelect {}
+    HoleSelect {}
+    SuperStarUnlock {}
+    PlayerInfo {}
 }

@@ -23,7 +23,7 @@ RectItem {
             margins: [210, 14, 36, 0]
             size: "0,136"
 
-            Pill { anchor: Anchor.Left; position: "50,0"; size: "530,120"; radius: 40 }
+            Pill { anchor: Anchor.Left; position: "50,0"; size: "530,120"; radius: 40; color: "#4563b8" }
             Box {
                 anchor: Anchor.Left
                 size: "136,136"
@@ -46,8 +46,8 @@ RectItem {
             SliderBar {
                 id: xpBar
                 anchor: Anchor.Left
-                position: "186,-24"
-                size: "470,56"
+                position: "170,-24"
+                size: "490,56"
                 scale: "0.8,0.8"
                 hasKnob: false
                 color: Theme.purple
@@ -88,5 +88,5 @@ RectItem {
         tick: "Ui/StarPop"
     }
     RewardBurst { id: xpBurst; destination: levelBadge; icon: "Art/UI/Icons/Xp.svg"; sparkleColour: "#d9bfff" }
-    RewardBurst { id: buxBurst; destination: bux.image; icon: "Art/UI/Icons/Bux.svg"; sparkleColour: "#b8ff9a"; tick: "Ui/Coin" }
+    RewardBurst { id: buxBurst; destination: bux.image; icon: "Art/UI/Icons/Bux.svg"; sparkleColour: "#fff2a8"; tick: "Ui/Coin" }
 }

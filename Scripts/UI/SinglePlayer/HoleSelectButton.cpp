@@ -5,8 +5,8 @@
 #include "Scripts/Infrastructure/Serialization/SkimmoSerialization.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Colors/ColorConstants.h"
-#include "Scripts/UI/Menus/MenuPanel.h"
 #include "Scripts/UI/SinglePlayer/LocalAccount.h"
+#include "Scripts/UI/SinglePlayer/SinglePlayerMenuPanel.h"
 
 namespace pw {
 
@@ -24,9 +24,7 @@ constexpr float FrontStride = 0.37f;
 } // namespace
 
 void HoleSelectButton::SetMenuStackForGameRoundEnd() {
-    MenuPanel::SetOverrideMenuStack("SkimmoMainMenuScene",
-                                    {"PlayerModeMenu", "SinglePlayerWorldSelectPanel", "SinglePlayerCourseSelectPanel",
-                                     "SinglePlayerHoleSelectMenu"});
+    SinglePlayerMenuPanel::ReturnTo(SinglePlayerPage::Holes);
 }
 
 void HoleSelectButton::StartHole(const Hole& hole, const Course& course) {
@@ -54,7 +52,8 @@ void HoleSelectButton::ShowScenery() {
     const auto place = [&](Image& strip, float stride) {
         const float shrink = (narrowest > 0 ? narrowest : strip.SpriteSize().X) / _parallaxSpan;
         strip.SetPixelsPerUnitMultiplier(shrink);
-        strip.SetSizeDelta({0, strip.SpriteSize().Y / strip.PixelsPerUnitMultiplier()});
+        // A little short of the full height, where the next copy's ground would show as a line.
+        strip.SetSizeDelta({0, strip.SpriteSize().Y / strip.PixelsPerUnitMultiplier() - 2});
         strip.SetTileOffset({stride * float(_holeData->Index + _courseData->WorldIndex), 0});
     };
     place(*_parallaxBack, BackStride);

@@ -4,11 +4,16 @@
 
 namespace pw {
 
+enum class SinglePlayerPage { Worlds, Courses, Holes };
+
 /// A page on the way to a hole: it fades in and out, and has the header's back button.
 class SinglePlayerMenuPanel : public MenuPanel {
     Q_OBJECT
 
 public:
+    /// Has the main menu open on that page when it is next loaded, with those that lead to it underneath.
+    static void ReturnTo(SinglePlayerPage page);
+
     ButtonBehaviour BackButtonDisplayBehaviour() const override { return ButtonBehaviour::Show; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "Scripts/UI/SinglePlayer/TileListPanel.h"
 
+#include "Scripts/UI/MainMenu/MainMenuManager.h"
 #include "Scripts/UI/SinglePlayer/LockableTile.h"
 
 namespace pw {
@@ -8,16 +9,23 @@ PW_QML_BASE(TileListPanel)
 
 void TileListPanel::OnPreEnterTransition() {
     SinglePlayerMenuPanel::OnPreEnterTransition();
+    if (const auto header = MainMenuManager::Instance())
+        header->DebugUnlockButton->OnClick.Subscribe(this, &TileListPanel::OnDebugUnlockButtonClicked);
     if (IsInStack() && _hasLoadedData)
         return;
     DestroyTiles(_scrollRect->Content());
     SetupButtons();
+    // The view ends where the tabs begin, but the tiles go on underneath them.
+    _scrollRect->Viewport().setClip(false);
     _scrollRect->SetHorizontalNormalizedPosition(0);
     _scrollRect->StopMovement();
     _hasLoadedData = true;
 }
 
-void TileListPanel::OnPreExitTransition() {}
+void TileListPanel::OnPreExitTransition() {
+    if (const auto header = MainMenuManager::Instance())
+        header->DebugUnlockButton->OnClick.Unsubscribe(this);
+}
 
 void TileListPanel::OnPostExitTransition() {
     SinglePlayerMenuPanel::OnPostExitTransition();

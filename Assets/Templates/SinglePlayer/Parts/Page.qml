@@ -11,6 +11,8 @@ RectItem {
     Canvas { sortingOrder: 10 }
     CanvasGroup {}
 
+    // Sets the tiles off from the scenery.
+    Box { color: "#801d2650"; raycastTarget: false }
     RectItem {
         ScreenSafeAreaConfiner {}
 
