@@ -1,8 +1,10 @@
 #include "Tests/Journeys/Support/Ways.h"
 
-#include "Platform/Assets/Assets.h"
 #include "Tests/Journeys/Support/DrivenGame.h"
+#include "Tests/ServerSupport/TestServer.h"
 #include "Tools/Holes/Way.h"
+
+#include <fmt/format.h>
 
 #include <fstream>
 
@@ -11,7 +13,7 @@ namespace {
 
 std::string StoredStrokes(const std::string& levelKey, Cup cup) {
     const std::string heading = cup == Cup::Real ? "cup " : "ghost ";
-    std::ifstream file(Assets::Path(levelKey + ".way"));
+    std::ifstream file(server::ShippedAssets() / (levelKey + ".way"));
     for (std::string line; std::getline(file, line);) {
         if (line.starts_with(heading))
             return line.substr(heading.size());
