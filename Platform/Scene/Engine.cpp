@@ -5,6 +5,8 @@
 #include "Platform/Scene/Component.h"
 #include "Platform/Scene/Scenes.h"
 
+#include <QQmlEngine>
+
 namespace pw {
 namespace {
 
@@ -91,6 +93,10 @@ void Engine::FinishDestruction() {
         for (const auto& action : std::exchange(_endOfFrameActions, {}))
             action();
     }
+    if (_destroyed.empty())
+        return;
+    // A binding runs once more when a sibling that it names is deleted first, and its complaint means nothing.
+    const QSignalBlocker quiet(Qml::SharedEngine());
     for (const QPointer<QObject>& object : std::exchange(_destroyed, {}))
         delete object.data();
 }
