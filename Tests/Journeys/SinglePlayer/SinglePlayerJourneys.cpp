@@ -42,8 +42,9 @@ void PlayOneHoleAndRestart(DrivenGame& game) {
     EXPECT_EQ(game.Do("text Hole2/Flaps"), flaps);
     const std::string progress = Progress(game);
 
-    game.Do("tap BackButton\n wait-for CourseSelectButton\n wait 0.5\n key Escape\n wait-for WorldSelectButton\n"
-            "tap BackButton\n wait-for PlayerModeMenu");
+    game.Do("tap BackButton\n wait 1\n wait-for CourseSelectButton");
+    game.Do("key Escape\n wait 1\n wait-for WorldSelectButton");
+    game.Do("tap BackButton\n wait-for PlayerModeMenu");
     game.Restart();
     WaitForLandingMenu(game);
     OpenHoles(game);
