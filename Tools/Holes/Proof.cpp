@@ -45,9 +45,12 @@ Json CourseEntryOf(const fs::path& hole) {
     throw Exception("It is not listed in course.json.");
 }
 
-/// Superstar is the best way known. Gold leaves room for imperfect timing, Silver for a mishap, Bronze for several.
-std::array<int, 4> ParsFor(int flaps) {
-    return {flaps, flaps + 2 + flaps / 4, 2 * flaps + 3, 3 * flaps + 6};
+/// Superstar is the best way known. The longer that way is in the air, the more a player with imperfect timing has to
+/// correct, so Gold grows with its time. Silver leaves room for a mishap, and Bronze for several.
+std::array<int, 4> ParsFor(const Way& way) {
+    const int superstar = FlapsOf(way);
+    const int gold = superstar + 2 + TicksOf(way) / (4 * TicksPerSecond);
+    return {superstar, gold, gold * 3 / 2 + 1, gold * 5 / 2 + 2};
 }
 
 /// Changes only the numbers, so that the file keeps its layout.
@@ -58,7 +61,7 @@ void WritePars(const fs::path& hole) {
     const QString name = QRegularExpression::escape(QString::fromStdString(hole.filename()));
     const QRegularExpression pars(R"(("file":\s*")" + name + R"("[^}]*"pars":\s*)\[[^\]]*\])");
     QString course = QString::fromStdString(ReadText(CourseFileOf(hole)));
-    course.replace(pars, QString::fromStdString(fmt::format("\\1[{}]", fmt::join(ParsFor(FlapsOf(way)), ", "))));
+    course.replace(pars, QString::fromStdString(fmt::format("\\1[{}]", fmt::join(ParsFor(way), ", "))));
     if (!(std::ofstream(CourseFileOf(hole)) << course.toStdString() << std::flush))
         throw Exception("Cannot write " + CourseFileOf(hole).string());
 }

@@ -10,7 +10,7 @@ WorldTheme {
     lip: "#c07868"
     outline: "#1a0c1c"
     rim: "#e8623c"
-    water: "#38b8c8"
+    water: "#ff7420"
     chasm: "#ff6a2a"
     props: ["Tuft", "Tuft", "Rock", "Rock", "Crystals", "Bloom"]
 }
