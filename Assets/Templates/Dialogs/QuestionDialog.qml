@@ -5,6 +5,7 @@ RectItem {
     Canvas { sortingOrder: 1000 }
     CanvasGroup {}
     ConfirmationDialog {
+        id: dialog
         window: window
         yesButton: yesButton
         noButton: noButton
@@ -30,7 +31,11 @@ RectItem {
             RowLayout { spacing: 40 }
 
             ButtonFace { id: no; objectName: "No"; size: "440,136"; sound: "Ui/Back"; CustomButton { id: noButton } }
-            ButtonFace { id: yes; objectName: "Yes"; size: "440,136"; color: Theme.green; CustomButton { id: yesButton } }
+            ButtonFace {
+                id: yes; objectName: "Yes"; size: "440,136"; color: dialog.isDestructive ? Theme.red : Theme.green
+
+                CustomButton { id: yesButton }
+            }
         }
     }
 }

@@ -141,6 +141,7 @@ void AccountSettingUI::OnDeleteAccountButtonClicked() {
     const std::string name = Session().AccountDetails().PlayerName;
     ConfirmationDialog::Show({
         .CanBeClosed = true,
+        .IsDestructive = true,
         .HeaderLocalizedString = LocalizedString("ACCOUNT_DELETE"),
         .BodyLocalizedString = LocalizedString("ACCOUNT_DELETE_BODY"),
         .BodyLocalizedStringArguments = {name},

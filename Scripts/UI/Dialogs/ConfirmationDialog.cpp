@@ -56,6 +56,7 @@ void ConfirmationDialog::OnOpening() {
         throw InvalidOperationException(
             "Request was pushed without a Request set! This menu should only be pushed via Show method.");
     const Request& request = *_currentRequest;
+    Q_EMIT RequestChanged();
 
     _headerLocalizeEvent->SetLocalized(Filled(request.HeaderLocalizedString, request.HeaderLocalizedStringArguments));
     _bodyLocalizeEvent->SetLocalized(Filled(request.BodyLocalizedString, request.BodyLocalizedStringArguments));

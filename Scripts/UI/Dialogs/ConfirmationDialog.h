@@ -19,6 +19,7 @@ class ConfirmationDialog : public ModalDialog {
     Q_PROPERTY(pw::Label* noButtonLocalizeEvent MEMBER _noButtonLocalizeEvent REQUIRED)
     Q_PROPERTY(pw::Label* errorLocalizeEvent MEMBER _errorLocalizeEvent REQUIRED)
     Q_PROPERTY(pw::CustomInputField* inputField MEMBER _inputField REQUIRED)
+    Q_PROPERTY(bool isDestructive READ IsDestructive NOTIFY RequestChanged)
 
 public:
     struct PresetHeaders {
@@ -32,6 +33,8 @@ public:
         /// A tap beside the dialog answers no.
         bool CanTapEmptyAreaToDismiss = false;
         bool ShowCloseButton = false;
+        /// A yes cannot be undone, and its button is red.
+        bool IsDestructive = false;
         LocalizedString HeaderLocalizedString;
         LocalizedArguments HeaderLocalizedStringArguments;
         LocalizedString BodyLocalizedString;
@@ -56,6 +59,10 @@ public:
 
     void SetToErrorState(const LocalizedString& errorMessage);
     void WipeErrorState();
+    bool IsDestructive() const { return _currentRequest && _currentRequest->IsDestructive; }
+
+Q_SIGNALS:
+    void RequestChanged();
 
 protected:
     void OnCreated() override;
