@@ -4,7 +4,7 @@
 #include "Scripts/DataManagement/Account/SkimmoAccountDetails.h"
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/UI/SinglePlayer/CourseSelectButton.h"
-#include "Scripts/UI/SinglePlayer/PlayerInfo/LevelUps.h"
+#include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Scripts/UI/SinglePlayer/PlayerInfo/PlayerInfoUI.h"
 #include "Scripts/UI/SinglePlayer/SuperStarUnlockMenu.h"
 #include "Scripts/UI/SinglePlayer/WorldSelectButton.h"
@@ -104,7 +104,7 @@ bool SinglePlayerCourseSelectPanel::CanAnimate() const {
 
 bool SinglePlayerCourseSelectPanel::AreHigherPriorityAnimationsRunning() const {
     return (_playUnlockAnimationsAfterXp && IsBusy(PlayerInfoUI::AnimationState())) ||
-           IsBusy(LevelUps::AnimationState()) || IsBusy(SuperStarUnlockMenu::AnimationState());
+           IsBusy(LevelUpMenu::AnimationState()) || IsBusy(SuperStarUnlockMenu::AnimationState());
 }
 
 std::optional<Sequence> SinglePlayerCourseSelectPanel::CreateNextButtonAnimations(bool includeAllInParallel) {

@@ -3,7 +3,7 @@
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/UI/SinglePlayer/LocalAccount.h"
-#include "Scripts/UI/SinglePlayer/PlayerInfo/LevelUps.h"
+#include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Scripts/UI/SinglePlayer/SuperStarUnlockMenu.h"
 
 namespace pw {
@@ -149,7 +149,7 @@ Routine PlayerInfoUI::UpdateBuxStarsXp(int bux, int stars, int xp, bool animate)
     co_await DelayRealtime(ClosingPause);
     const TaskSource<> finished = _currentAnimationTaskSource;
     finished.SetResult();
-    LevelUps::TryNavigateToScene();
+    LevelUpMenu::TryNavigateToScene();
 }
 
 Tween PlayerInfoUI::UpdateStars(int newStars, bool animate) {
