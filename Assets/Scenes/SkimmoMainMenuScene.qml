@@ -1,5 +1,6 @@
 import Pellowick
 import "../Templates/MainMenu"
+import "../Templates/Settings"
 import "../Templates/SinglePlayer"
 
 // One line for each menu; docs/main-menu.md says how to add one.
@@ -7,6 +8,7 @@ Scene {
     Lawn {}
     WorldObject { BlurGameCamera {} }
     Header { id: header }
+    Settings { openButton: header.settingsButton }
     TabColumn {
         Tab { id: shopTab; objectName: "ShopTab"; icon: "Art/MainMenu/Shop.svg"; localized: "MAIN_MENU_TAB_SHOP"; color: Theme.purple; interactable: false }
         Tab { id: homeTab; objectName: "HomeTab"; icon: "Art/MainMenu/Birdhouse.svg"; localized: "MAIN_MENU_TAB_HOME" }

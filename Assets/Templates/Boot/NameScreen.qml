@@ -1,4 +1,5 @@
 import Pellowick
+import "../Account"
 import "../Widgets"
 
 RectItem {
@@ -16,14 +17,21 @@ RectItem {
 
         DarkLabel { localized: "NAME_QUESTION"; fontSize: Theme.headingSize }
         InputBox { id: name; objectName: "NameInput"; characterLimit: 20; placeholder.localized: "NAME_PLACEHOLDER" }
-        ButtonFace {
-            objectName: "SubmitNameButton"
-            size: "480,136"
-            color: Theme.green
-            localized: "NAME_SUBMIT"
-            sound: "Ui/Start"
+        RectItem {
+            size: "920,136"
 
-            CustomButton { id: submit }
+            RowLayout { spacing: 30 }
+
+            RecoverButton { size: "470,136" }
+            ButtonFace {
+                objectName: "SubmitNameButton"
+                size: "420,136"
+                color: Theme.green
+                localized: "NAME_SUBMIT"
+                sound: "Ui/Start"
+
+                CustomButton { id: submit }
+            }
         }
     }
 }

@@ -49,7 +49,7 @@ RectItem {
         id: window
         active: false
         position: "0,-28"
-        size: "1350,920"
+        size: "1330,920"
 
         Ribbon { localized: "SETTINGS_TITLE" }
         CloseFace { objectName: "Close"; CustomButton { id: close } }
@@ -57,7 +57,7 @@ RectItem {
         RectItem {
             anchor: Anchor.TopLeft
             position: "54,-104"
-            size: "700,0"
+            size: "686,0"
 
             ColumnLayout { stretch: true; spacing: 4 }
 

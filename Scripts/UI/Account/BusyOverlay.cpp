@@ -6,7 +6,7 @@ namespace pw {
 
 bool BusyOverlay::IsUp() {
     const Ref<OverlayBackground> overlay = OverlayBackground::Instance();
-    return overlay->IsShowing() && overlay->SortingOrder() == SortingOrder;
+    return overlay && overlay->IsShowing() && overlay->SortingOrder() == SortingOrder;
 }
 
 void BusyOverlay::Remember() {
@@ -23,8 +23,6 @@ void BusyOverlay::Show() const {
 
 void BusyOverlay::Restore() const {
     const Ref<OverlayBackground> overlay = OverlayBackground::Instance();
-    if (!overlay)
-        return;
     overlay->HideLoadingSpinner();
     overlay->HideText();
     if (_wasShowing)

@@ -46,8 +46,11 @@ Task<> SkimmoRecoverAccount::OnRecoveryDetailsSubmitted(std::string email, std::
     MenuPanel::PopAsync(true, true);
     bool hasRecovered = false;
     {
-        // The name screen is destroyed, and this with it, as soon as it sees the recovered account.
-        const Finally restore([overlay = _overlay] { overlay.Restore(); });
+        // The name screen hides the dimmer and destroys this as soon as it sees the recovered account.
+        const Finally restore([overlay = _overlay] {
+            if (BusyOverlay::IsUp())
+                overlay.Restore();
+        });
         _overlay.Show();
         OverlayBackground::Instance()->ShowText(_recoveringAccountLocalizedString);
 
