@@ -86,6 +86,9 @@ void SkimmoHome_State::OnSessionStatusChanged(const SessionStatus& oldSessionSta
     if (newSessionStatus.IsAuthenticated) {
         RefreshItemCatalog();
     } else if (oldSessionStatus.IsAuthenticated && session->CanAutoReauthenticate()) {
+        // A failed account recovery signs in again by itself.
+        if (session->IsAttemptingAuthentication)
+            return;
         Log::Warning("OnlineStatus lost ~ attempting to reAuthenticate.");
         session->AuthenticatePlayer();
     }

@@ -60,7 +60,8 @@ TEST(AccountJourney, AnAccountIsSecuredRecoveredOnAnotherDeviceAndDeleted) {
     const std::string wrensId = second.Do("text PlayerId");
 
     EnterCredentials(second, "RecoverAccount", "wrong-password");
-    second.Do("wait-for \"text=Check the address\"\n key Escape\n wait-gone Spinner\n wait-log \"Failed to authenticate\"");
+    second.Do(
+        "wait-for \"text=Check the address\"\n key Escape\n wait-gone Spinner\n wait-log \"Failed to authenticate\"");
     EXPECT_EQ(second.Do("text PlayerId"), wrensId);
     EXPECT_EQ(second.Do("text PlayerInfoUI"), wrensBar);
 
@@ -71,7 +72,8 @@ TEST(AccountJourney, AnAccountIsSecuredRecoveredOnAnotherDeviceAndDeleted) {
 
     OpenSettings(second);
     second.Do("tap DeleteAccount\n tap ConfirmationDialog/Input\n type pI\n tap Yes\n wait-for \"text=your name.\"");
-    second.Do("tap ConfirmationDialog/Input\n key End\n type P\n tap Yes\n wait-for UndismissablePopup\n key Escape\n wait 10");
+    second.Do("tap ConfirmationDialog/Input\n key End\n type P\n tap Yes\n wait-for UndismissablePopup\n key Escape\n "
+              "wait 10");
     EXPECT_TRUE(second.Shows("UndismissablePopup"));
     EXPECT_THAT(first.Log() + second.Log(), testing::Not(HasSubstr(Password)));
 

@@ -2,8 +2,8 @@
 
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
-#include "Scripts/UI/SinglePlayer/LocalAccount.h"
 #include "Scripts/UI/LevelUp/LevelUpMenu.h"
+#include "Scripts/UI/SinglePlayer/LocalAccount.h"
 #include "Scripts/UI/SinglePlayer/SuperStarUnlockMenu.h"
 
 namespace pw {
