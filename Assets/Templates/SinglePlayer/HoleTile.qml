@@ -28,10 +28,10 @@ RectItem {
         Box { margins: [16, 16, 16, 28]; hollow: true; radius: 24; outline: 5; raycastTarget: false }
 
         RectItem {
-            position: "0,50"
+            position: "0,46"
             size: "200,160"
 
-            Label { id: number; objectName: "Number"; fontSize: 136 }
+            Label { id: number; objectName: "Number"; fontSize: 120 }
         }
         Pill {
             id: record

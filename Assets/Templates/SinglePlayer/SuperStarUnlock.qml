@@ -37,11 +37,11 @@ RectItem {
         active: false
         pivot: "0.5,1"
         position: "0,30"
-        size: "860,0"
+        size: "920,0"
 
         ColumnLayout { stretch: true; padding: [50, 96, 50, 52]; spacing: 14 }
 
-        Ribbon { size: "700,116"; color: Theme.purple; localized: "SUPERSTAR_TITLE"; LayoutElement { ignoreLayout: true } }
+        Ribbon { size: "620,116"; color: Theme.purple; localized: "SUPERSTAR_TITLE"; LayoutElement { ignoreLayout: true } }
         DarkLabel { localized: "SUPERSTAR_BODY"; wrap: true }
         Label { id: collected; objectName: "Collected"; localized: "SUPERSTAR_COLLECTED"; color: Theme.yellow; fontSize: 52 }
     }

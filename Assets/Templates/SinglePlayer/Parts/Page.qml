@@ -12,7 +12,7 @@ RectItem {
     CanvasGroup {}
 
     // Sets the tiles off from the scenery.
-    Box { color: "#801d2650"; raycastTarget: false }
+    Box { color: "#661d3a80"; raycastTarget: false }
     RectItem {
         ScreenSafeAreaConfiner {}
 
