@@ -7,6 +7,7 @@
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Scripts/UI/SinglePlayer/HoleSelectButton.h"
+#include "Tools/Bench/CpuStopwatch.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -14,16 +15,22 @@
 namespace pw {
 namespace {
 
-using Seconds = std::chrono::duration<double>;
-constexpr Seconds FrameTime{1.0 / 60};
+constexpr float FrameTime = 1.f / 60;
 
-/// Gives the time that it took.
-Seconds RunFrame() {
-    const auto start = std::chrono::steady_clock::now();
-    Engine::Step(float(FrameTime.count()));
-    QCoreApplication::processEvents();
-    Screen::Draw();
-    return std::chrono::steady_clock::now() - start;
+/// This thread's processor time, in seconds.
+struct FrameCost {
+    double Step = 0;
+    double Draw = 0;
+};
+
+FrameCost RunFrame() {
+    CpuStopwatch step, draw;
+    step.Time(1, [] {
+        Engine::Step(FrameTime);
+        QCoreApplication::processEvents();
+    });
+    draw.Time(1, [] { Screen::Draw(); });
+    return {step.SecondsPerOperation(), draw.SecondsPerOperation()};
 }
 
 void Settle() {
@@ -31,24 +38,32 @@ void Settle() {
         RunFrame();
 }
 
-bool IsCovered() {
-    return TransitionManager::Instance()->Position() == 0.5f;
-}
-
-/// The time of each frame for which the wipe next stands still over the screen.
-std::vector<Seconds> CoveredFrames() {
-    std::vector<Seconds> frames;
-    while (frames.empty() || IsCovered()) {
-        const Seconds frame = RunFrame();
-        if (IsCovered())
+/// The frames for which the wipe next stands still over the screen.
+std::vector<FrameCost> CoveredFrames() {
+    const auto isCovered = [] { return TransitionManager::Instance()->Position() == 0.5f; };
+    std::vector<FrameCost> frames;
+    while (frames.empty() || isCovered()) {
+        const FrameCost frame = RunFrame();
+        if (isCovered())
             frames.push_back(frame);
     }
     return frames;
 }
 
-/// What loading adds to the frames behind the wipe, over their median, for each hole of the first course. `first_ms`
-/// also pays for compiling scenes and shaders. `covered_ms` is the whole wait at 60 frames a second, which includes
-/// the second that the server leaves between a player's arrival and their bird's.
+/// What the frames cost beyond as many ordinary ones.
+double Excess(std::vector<FrameCost> frames, double FrameCost::* part) {
+    std::ranges::sort(frames, {}, part);
+    const double median = frames[frames.size() / 2].*part;
+    double excess = 0;
+    for (const FrameCost& frame : frames)
+        excess += std::max(frame.*part - median, 0.0);
+    return excess;
+}
+
+/// Starts each hole of the first course from outside a match. The time is that of loading the scene, the hole and the
+/// bird; `draw_ms` is what their first pictures add. The run's first hole, which also compiles scenes and shaders, is
+/// given apart as `first_ms`. `covered_frames` includes the second that the server leaves between a player's arrival
+/// and their bird's.
 void HoleLoad(benchmark::State& state) {
     const Engine engine;
     LaunchOptions::Current.Port = 0;
@@ -60,28 +75,28 @@ void HoleLoad(benchmark::State& state) {
 
     const Course& course = *LevelDatabase::AllCourses().front();
     int holes = 0;
-    Seconds covered{};
-    for (auto _ : state) {
-        HoleSelectButton::StartHole(course.Holes[holes % course.HoleCount()], course);
-        std::vector<Seconds> frames = CoveredFrames();
-        std::ranges::sort(frames);
-        const Seconds median = frames[frames.size() / 2];
-        Seconds work{};
-        for (const Seconds frame : frames) {
-            work += std::max(frame, median) - median;
-            covered += std::max(frame, FrameTime);
-        }
-        state.SetIterationTime(work.count());
-        if (holes++ == 0)
-            state.counters["first_ms"] = work.count() * 1e3;
+    const auto playNext = [&] {
+        HoleSelectButton::StartHole(course.Holes[holes++ % course.HoleCount()], course);
+        const std::vector<FrameCost> frames = CoveredFrames();
+        state.counters["covered_frames"] = double(frames.size());
         Settle();
         NetworkGameManager::Singleton()->ExitGame();
         Settle();
+        return FrameCost{Excess(frames, &FrameCost::Step), Excess(frames, &FrameCost::Draw)};
+    };
+
+    const FrameCost first = playNext();
+    state.counters["first_ms"] = (first.Step + first.Draw) * 1e3;
+    double drawing = 0;
+    for (auto _ : state) {
+        const FrameCost cost = playNext();
+        state.SetIterationTime(cost.Step);
+        drawing += cost.Draw;
     }
-    state.counters["covered_ms"] = covered.count() * 1e3 / holes;
+    state.counters["draw_ms"] = {drawing * 1e3, benchmark::Counter::kAvgIterations};
 }
 
-BENCHMARK(HoleLoad)->Name("hole_load")->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HoleLoad)->Name("hole_load")->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pw
