@@ -149,7 +149,8 @@ Routine PlayerInfoUI::UpdateBuxStarsXp(int bux, int stars, int xp, bool animate)
     co_await DelayRealtime(ClosingPause);
     const TaskSource<> finished = _currentAnimationTaskSource;
     finished.SetResult();
-    LevelUpMenu::TryNavigateToScene();
+    if (LevelUpMenu::HasPendingLevelUpSequences())
+        LevelUpMenu::TryNavigateToScene();
 }
 
 Tween PlayerInfoUI::UpdateStars(int newStars, bool animate) {
