@@ -91,7 +91,8 @@ bool UdpTransport::Adopt(ENetHost* host) {
 
 void UdpTransport::Send(PeerId peer, ByteView packet, Delivery delivery) {
     const auto found = _peers.find(peer);
-    if (found == _peers.end())
+    // ENet's range coder reads a byte even of an empty packet.
+    if (found == _peers.end() || packet.empty())
         return;
     if (packet.size() > MaxPacketSize) {
         Log::Error("A packet of {0} bytes is too large to send.", packet.size());

@@ -87,6 +87,7 @@ public:
     LoopbackSocket Front;
     std::atomic<std::size_t> BytesToGuests = 0;
     std::atomic<std::size_t> BytesToServer = 0;
+    std::atomic<std::size_t> PayloadBytesToGuests = 0;
 
 private:
     struct InFlight {
@@ -105,8 +106,10 @@ private:
         while (auto datagram = Front.Receive())
             Carry(_backs[datagram->Port], {_serverPort, std::move(datagram->Data)}, BytesToServer);
         for (const auto& [guestPort, back] : _backs) {
-            while (auto datagram = back.Receive())
+            while (auto datagram = back.Receive()) {
+                PayloadBytesToGuests += datagram->Data.size();
                 Carry(Front, {guestPort, std::move(datagram->Data)}, BytesToGuests);
+            }
         }
     }
 
@@ -146,6 +149,10 @@ std::uint16_t UdpProxy::Port() const {
 
 std::size_t UdpProxy::BytesToGuests() const {
     return _line->BytesToGuests;
+}
+
+std::size_t UdpProxy::PayloadBytesToGuests() const {
+    return _line->PayloadBytesToGuests;
 }
 
 std::size_t UdpProxy::BytesToServer() const {

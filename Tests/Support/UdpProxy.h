@@ -27,6 +27,8 @@ public:
     /// Totals as sent, before any loss, with the 28 bytes of IP and UDP header that each datagram costs.
     std::size_t BytesToGuests() const;
     std::size_t BytesToServer() const;
+    /// Without the headers.
+    std::size_t PayloadBytesToGuests() const;
 
 private:
     class Line;

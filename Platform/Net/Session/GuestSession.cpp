@@ -24,7 +24,7 @@ void GuestSession::OnConnected(PeerId peer) {
     _helloSentAt = Now();
 
     ByteWriter hello = StartMessage(MessageType::Hello);
-    hello.WriteFixed(Fingerprint());
+    hello.WriteFixed(Fingerprint(_manager));
     const std::string& payload = _manager.ConnectionData;
     hello.WriteBlock({reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size()});
     _outbox.push_back(Share(hello.Take()));

@@ -89,9 +89,9 @@ void NetworkSession::End() {
 }
 
 // FNV-1a.
-std::uint32_t NetworkSession::Fingerprint() const {
-    std::string description = fmt::format("{} {}", ProtocolVersion, _manager.TickRate);
-    for (const Template& source : _objects.Templates())
+std::uint32_t NetworkSession::Fingerprint(const NetworkManager& manager) {
+    std::string description = fmt::format("{} {}", ProtocolVersion, manager.TickRate);
+    for (const Template& source : TemplatesOf(manager))
         description += " " + source.Name();
 
     std::uint32_t hash = 2166136261u;

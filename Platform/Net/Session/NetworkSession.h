@@ -11,6 +11,9 @@ class NetworkSession {
 public:
     virtual ~NetworkSession() = default;
 
+    /// Equal on two peers that can understand each other.
+    static std::uint32_t Fingerprint(const NetworkManager& manager);
+
     virtual bool IsServer() const = 0;
     virtual bool IsClient() const = 0;
     virtual ClientId LocalClientId() const = 0;
@@ -42,8 +45,6 @@ protected:
     virtual void OnMalformed(PeerId peer, const WireError& error) = 0;
     virtual void DisconnectAll() = 0;
 
-    /// Equal on two peers that can understand each other.
-    std::uint32_t Fingerprint() const;
     static double Now() { return RealTimeProvider::Current().RealTimeSinceStartup(); }
     static Bytes CallMessage(const NetworkComponent& owner, const RpcBase& call, ByteView arguments);
 

@@ -14,7 +14,6 @@ public:
     /// `templates` is the same list on every peer.
     Replicator(NetworkManager& manager, std::vector<Template> templates);
 
-    const std::vector<Template>& Templates() const { return _templates; }
     NetworkObject* Find(ObjectId id) const;
     NetworkObject* FindPlayer(ClientId owner) const;
     /// In the order in which they were spawned.

@@ -99,7 +99,7 @@ void ServerSession::OnMalformed(PeerId peer, const WireError& error) {
 }
 
 void ServerSession::OnHello(ClientId client, PeerId peer, ByteReader& message) {
-    if (message.ReadFixed<std::uint32_t>() != Fingerprint()) {
+    if (message.ReadFixed<std::uint32_t>() != Fingerprint(_manager)) {
         Log::Warning("Refused client {0}: it runs another version of the game.", client);
         DisconnectClient(client, NetworkManager::VersionMismatchReason);
         return;

@@ -1,21 +1,11 @@
 #include "Tests/Gameplay/Bird/ScriptedGuests.h"
 
-#include "Platform/Scene/Engine.h"
-#include "Platform/Scene/WorldObject.h"
+#include "Platform/Net/Session/NetworkSession.h"
 
 namespace pw {
 
 void ScriptedGuests::Imitate(const NetworkManager& host) {
-    const auto overheard = std::make_shared<ScriptedGuests>();
-    auto& guest = WorldObject::Create("Guest").AddComponent<NetworkManager>();
-    guest.PlayerTemplate = host.PlayerTemplate;
-    guest.NetworkTemplates = host.NetworkTemplates;
-    guest.SetTransport(overheard);
-    guest.StartClient();
-    Engine::Step(0);
-    guest.Object().Destroy();
-    Engine::Step(0);
-    _fingerprint = ByteReader(overheard->_received[1][MessageType::Hello].at(0)).ReadFixed<std::uint32_t>();
+    _fingerprint = NetworkSession::Fingerprint(host);
 }
 
 ClientId ScriptedGuests::Join(const std::string& payload) {

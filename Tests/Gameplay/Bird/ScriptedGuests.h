@@ -13,7 +13,7 @@ namespace pw {
 /// real guests need processes of their own. Guests count from 1, as their client ids do.
 class ScriptedGuests final : public Transport {
 public:
-    /// Learns from a real guest's hello how to pass for the same version of the game as `host`.
+    /// Makes the guests pass for the same version of the game as `host`.
     void Imitate(const NetworkManager& host);
 
     ClientId Join(const std::string& payload);

@@ -6,11 +6,9 @@
 #include "Scripts/Gameplay/Simulation/Nodes/GoalCupNode.h"
 #include "Scripts/Gameplay/Simulation/States/SkimmoClientStates.h"
 #include "Scripts/Infrastructure/Serialization/SkimmoSerialization.h"
-#include "Tests/Gameplay/Match/GameTest.h"
+#include "Tests/Gameplay/Match/LobbyTest.h"
 #include "Tests/Support/UdpProxy.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <gmock/gmock.h>
 
 namespace pw {
@@ -20,37 +18,7 @@ using namespace std::chrono_literals;
 using enum ServerStateType;
 using testing::ElementsAre;
 
-class FriendlyMatch : public GameTest {
-protected:
-    static bool IsInLobbyWith(std::size_t birds) {
-        const auto lobby = FriendlyMatchManager::Singleton();
-        return lobby && lobby->CurrentFriendlyMatchState() == FriendlyMatchStateType::Social &&
-               Game()->CurrentLevelName == "Courses/Social" && Game()->LevelIsLoaded() &&
-               Game()->Birds().size() == birds;
-    }
-
-    static SkimmoMatchDetails& Details() { return FriendlyMatchManager::CurrentMatchDetails(); }
-    static void StartMatch() { FriendlyMatchManager::Singleton()->StartFriendlyMatchRpc(); }
-
-    void HostLobby() {
-        Options.Host = "127.0.0.1";
-        Launch();
-        ASSERT_TRUE(StepUntil([] { return IsInLobbyWith(1); }));
-    }
-
-    /// A bird without a player, as after its player has left.
-    static SkimmoNetworkBird& AddBird() {
-        SkimmoNetworkBird& bird = Game()->SpawnBird(ServerClientId);
-        Game()->TrackSkimmoBird(bird);
-        return bird;
-    }
-
-    static void FinishIn(SkimmoNetworkBird& bird, int flaps, bool isSwish = false) {
-        while (bird.FlapCount() < flaps)
-            bird.DoStrokePenalty();
-        GoalCupNode::CupTriggeredEvent.Raise(bird.NetworkObjectId(), isSwish);
-    }
-};
+using FriendlyMatch = LobbyTest;
 
 TEST_F(FriendlyMatch, FewestFlapsScoreTheMostAndTiesShareARank) {
     constexpr int Out = -1;
@@ -178,80 +146,21 @@ TEST_F(FriendlyMatch, TheHeaderWarnsOfTheLastTenSecondsUnlessARaceHasAWinner) {
     EXPECT_THAT(header.Texts, ElementsAre("time", "winner"));
 }
 
-/// A process holds one game, so each guest is the same test, run again in a process of its own.
-class LanMatch : public FriendlyMatch {
+class LanMatch : public ProcessesTest {
 protected:
-    static constexpr auto PortVariable = "PELLOWICK_TEST_HOST_PORT";
-    static constexpr auto ReportPrefix = "REPORT ";
-
-    ~LanMatch() override {
-        for (QProcess& guest : Guests) {
-            guest.kill();
-            guest.waitForFinished();
-        }
-    }
-
     /// False in the host's process.
     bool JoinIfGuest() {
-        if (!qEnvironmentVariableIsSet(PortVariable))
+        if (!IsGuest())
             return false;
         Options.Join = "127.0.0.1";
-        Options.Port = qEnvironmentVariableIntValue(PortVariable);
+        Options.Port = Invitation().at("port").get<std::uint16_t>();
         Launch();
         return true;
     }
 
-    QProcess& StartGuest(std::uint16_t port, const QString& role = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(PortVariable, QString::number(port));
-        environment.insert("PELLOWICK_TEST_ROLE", role);
-        const QString self = testing::UnitTest::GetInstance()->current_test_info()->name();
-
-        QProcess& guest = Guests.emplace_back();
-        guest.setProcessEnvironment(environment);
-        guest.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        guest.start(QCoreApplication::applicationFilePath(), {"--gtest_brief=1", "--gtest_filter=LanMatch." + self});
-        return guest;
+    QProcess& StartGuest(std::uint16_t port, const Json& role) {
+        return ProcessesTest::StartGuest({{"port", port}, {"role", role}});
     }
-
-    static QString Role() { return qEnvironmentVariable("PELLOWICK_TEST_ROLE"); }
-
-    /// Every process keeps to the real clock, however the machine shares its time between them.
-    [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition) {
-        auto last = std::chrono::steady_clock::now();
-        const auto deadline = last + 100s;
-        while (!condition() && last < deadline) {
-            std::this_thread::sleep_for(10ms);
-            QCoreApplication::processEvents();
-            const auto now = std::chrono::steady_clock::now();
-            Engine::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-        }
-        return last < deadline;
-    }
-
-    void PlayFor(double seconds) {
-        const double end = Time::Realtime() + seconds;
-        EXPECT_TRUE(PlayUntil([end] { return Time::Realtime() >= end; }));
-    }
-
-    /// Empty if the guest ends without one.
-    std::string AwaitReportOf(QProcess& guest) {
-        guest.setReadChannel(QProcess::StandardError);
-        const auto hasNews = [&] { return guest.canReadLine() || guest.state() == QProcess::NotRunning; };
-        while (PlayUntil(hasNews) && guest.canReadLine()) {
-            if (const QByteArray line = guest.readLine(); line.startsWith(ReportPrefix))
-                return line.mid(std::strlen(ReportPrefix)).trimmed().toStdString();
-        }
-        return {};
-    }
-
-    void ExpectCleanExit(QProcess& guest) {
-        ASSERT_TRUE(PlayUntil([&] { return guest.state() == QProcess::NotRunning; }));
-        EXPECT_TRUE(guest.exitStatus() == QProcess::NormalExit && guest.exitCode() == 0)
-            << guest.readAllStandardError().toStdString();
-    }
-
-    std::list<QProcess> Guests;
 };
 
 TEST_F(LanMatch, HostAndGuestsOnABadLineAgreeOnEveryFlapCountAndScore) {
@@ -272,10 +181,10 @@ TEST_F(LanMatch, HostAndGuestsOnABadLineAgreeOnEveryFlapCountAndScore) {
     const auto report = [] { return SkimmoSerialization::SerializeAllJSON(Rules()->CurrentMatchResults()); };
 
     if (JoinIfGuest()) {
-        ASSERT_NO_FATAL_FAILURE(playHole(Role().toInt()));
+        ASSERT_NO_FATAL_FAILURE(playHole(Role().get<int>()));
         ASSERT_TRUE(PlayUntil([&] { return !IsIn(RoundEnd) || birdsShowTheirResults(); }));
         EXPECT_TRUE(IsIn(RoundEnd)) << "This guest's birds never came to the server's flap counts.";
-        fmt::print(stderr, "{0}{1}\n", ReportPrefix, report());
+        Report(report());
         ASSERT_TRUE(PlayUntil([this] { return IsHome(); }));
         EXPECT_EQ(NetworkManager::Singleton()->DisconnectReason(), "ServerShutdown");
         return;
@@ -287,8 +196,8 @@ TEST_F(LanMatch, HostAndGuestsOnABadLineAgreeOnEveryFlapCountAndScore) {
     Details().CountdownDuration = 1;
     Details().RoundDuration = 0;
     const UdpProxy line(*Options.Port, {.Delay = 100ms, .Jitter = 20ms, .Loss = 0.05});
-    StartGuest(line.Port(), "2");
-    StartGuest(line.Port(), "4");
+    StartGuest(line.Port(), 2);
+    StartGuest(line.Port(), 4);
 
     ASSERT_NO_FATAL_FAILURE(playHole(1));
     ASSERT_EQ(LatestRound().BirdResults.size(), 3u);

@@ -49,7 +49,6 @@ void FriendlyMatchManager::OnDisabled() {
 
 void FriendlyMatchManager::OnSpawnedOnNetwork() {
     if (IsClient()) {
-        AddScreen(_lagDetectionUiTemplate);
         AddScreen(_lobbyDetailsUiTemplate);
         _clientGame = &Instantiate<FSM_Machine>(_clientGameTemplate);
         SetCurrentFriendlyMatchState(Setup);

@@ -31,11 +31,10 @@ class FriendlyMatchManager : public SingletonNetworkComponent<FriendlyMatchManag
     Q_OBJECT
     Q_PROPERTY(QString serverGameTemplate MEMBER _serverGameTemplate REQUIRED)
     Q_PROPERTY(QString clientGameTemplate MEMBER _clientGameTemplate REQUIRED)
-    // A program without a window leaves these three out.
+    // A program without a window leaves these two out.
     Q_PROPERTY(QString lobbyDetailsUiTemplate MEMBER _lobbyDetailsUiTemplate)
     /// Only the host gets this one.
     Q_PROPERTY(QString standaloneStartUiTemplate MEMBER _standaloneStartUiTemplate)
-    Q_PROPERTY(QString lagDetectionUiTemplate MEMBER _lagDetectionUiTemplate)
 
 public:
     /// On every peer, whenever the phase is set.
@@ -97,7 +96,6 @@ private:
     Template _clientGameTemplate;
     Template _lobbyDetailsUiTemplate;
     Template _standaloneStartUiTemplate;
-    Template _lagDetectionUiTemplate;
     FriendlyMatchStateType _currentFriendlyMatchState = FriendlyMatchStateType::Setup;
     Ref<FSM_Machine> _serverGame;
     Ref<FSM_Machine> _clientGame;
