@@ -14,7 +14,7 @@ RectItem {
     ScreenSafeAreaConfiner {}
     PlayerModeMenu { homeButton: landing.homeButton }
 
-    Logo { anchor: Anchor.Top; pivot: "0.5,0.5"; position: "0,-256"; scale: "0.76,0.76"; ripples: true }
+    Logo { anchor: Anchor.Top; pivot: "0.5,0.5"; position: "0,-276"; scale: "0.7,0.7"; ripples: true }
 
     RectItem {
         objectName: "MenuBird"

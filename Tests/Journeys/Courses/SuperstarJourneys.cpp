@@ -1,8 +1,8 @@
 #include "Platform/Core/Json.h"
+#include "Scripts/Rules/CourseCatalog.h"
 #include "Tests/Journeys/Support/NewPlayer.h"
 #include "Tests/Journeys/Support/Ways.h"
 #include "Tests/ServerSupport/TestServer.h"
-#include "Scripts/Rules/CourseCatalog.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
