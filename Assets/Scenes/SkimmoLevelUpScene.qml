@@ -5,7 +5,7 @@ import "../Templates/Widgets"
 // For development, `./play --scene SkimmoLevelUpScene` plays two samples.
 Scene {
     component Slot: RectItem {
-        size: "260,340"
+        size: "260,300"
 
         CanvasGroup {}
     }
@@ -27,7 +27,7 @@ Scene {
         CanvasGroup {}
         AudioSource {}
         LevelUpMenu {
-            partTileTemplate: "LevelUp/PartTile"
+            partTileTemplate: "Collection/PartTile"
             mainWindowLayoutElement: windowLayout
             windowBackgroundTransform: card
             windowBackgroundStartHeight: 660

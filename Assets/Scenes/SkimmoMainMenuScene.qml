@@ -1,4 +1,5 @@
 import Pellowick
+import "../Templates/Collection"
 import "../Templates/MainMenu"
 import "../Templates/Settings"
 import "../Templates/SinglePlayer"
@@ -12,7 +13,7 @@ Scene {
     TabColumn {
         Tab { id: shopTab; objectName: "ShopTab"; icon: "Art/MainMenu/Shop.svg"; localized: "MAIN_MENU_TAB_SHOP"; color: Theme.purple; interactable: false }
         Tab { id: homeTab; objectName: "HomeTab"; icon: "Art/MainMenu/Birdhouse.svg"; localized: "MAIN_MENU_TAB_HOME" }
-        Tab { id: aviaryTab; objectName: "AviaryTab"; icon: "Art/MainMenu/Birdie.svg"; localized: "MAIN_MENU_TAB_BIRDIES"; color: Theme.blue; interactable: false }
+        Tab { id: aviaryTab; objectName: "AviaryTab"; icon: "Art/MainMenu/Birdie.svg"; localized: "MAIN_MENU_TAB_BIRDIES"; color: Theme.blue }
     }
 
     LandingMenu { id: landing; homeButton: homeTab.button }
@@ -21,4 +22,7 @@ Scene {
     HoleSelect {}
     SuperStarUnlock {}
     PlayerInfo {}
+    AviaryPage { id: aviary; tabButton: aviaryTab.button }
+    CollectionPage { openButton: aviary.collectionButton }
+    BirdDetails {}
 }

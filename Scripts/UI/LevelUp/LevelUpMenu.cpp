@@ -6,7 +6,7 @@
 #include "Scripts/DataManagement/Account/SkimmoAccountDetails.h"
 #include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
-#include "Scripts/UI/LevelUp/DiscoveredPartTile.h"
+#include "Scripts/UI/Collection/BirdiesMenuFeatureItemSlot.h"
 #include "Scripts/UI/Screen/OverlayBackground.h"
 #include "Scripts/UI/Screen/SendOffscreen.h"
 
@@ -97,7 +97,7 @@ void LevelUpMenu::SetupTiles(const std::vector<std::string>& discoveredParts) {
         slot->SetActive(part != parts.end());
         slot->SetLocalScale({0, 0});
         if (part != parts.end())
-            Instantiate<DiscoveredPartTile>(_partTileTemplate, slot).Setup(**part++);
+            Instantiate<BirdiesMenuFeatureItemSlot>(_partTileTemplate, slot).Setup(*part++, true, false, false);
     }
 }
 

@@ -147,7 +147,7 @@ void MenuPanel::SetOverrideMenuStack(std::string targetSceneName, MenuTypes menu
 
 void MenuPanel::SaveCurrentUIStack() {
     s_SavedStack = UIStack{.SceneName = Scenes::Active().Name()};
-    for (const MenuPanel* panel : s_traceStack)
+    for (const MenuPanel* panel : s_traceStack | std::views::take_while(&MenuPanel::IsRestorable))
         s_SavedStack->MenuTypeStack.push_back(panel->MenuType());
 }
 

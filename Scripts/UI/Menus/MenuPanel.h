@@ -77,6 +77,8 @@ public:
     virtual ButtonBehaviour SettingsButtonDisplayBehaviour() const { return ButtonBehaviour::Hide; }
     /// A scene's root menu: it pushes itself and cannot be popped.
     virtual bool IsLandingMenu() const { return false; }
+    /// Whether it can open by itself in a new scene. A saved stack ends below the first menu that cannot.
+    virtual bool IsRestorable() const { return true; }
 
 protected:
     void OnCreated() override;
