@@ -31,5 +31,12 @@ Scene {
             }
         }
         WorldObject { SkimmoHome_State { id: home; connectState: flow.connectState } }
+        WorldObject { SkimmoDeepLinkManager { homeState: home } }
+        WorldObject {
+            ConnectPanelsLoader {
+                homeTemplate: "Multiplayer/Development/ConnectPanels"
+                matchTemplate: "Multiplayer/Development/MatchPanels"
+            }
+        }
     }
 }

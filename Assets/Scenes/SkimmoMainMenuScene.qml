@@ -1,6 +1,7 @@
 import Pellowick
 import "../Templates/Collection"
 import "../Templates/MainMenu"
+import "../Templates/Multiplayer"
 import "../Templates/Settings"
 import "../Templates/SinglePlayer"
 
@@ -25,4 +26,5 @@ Scene {
     AviaryPage { id: aviary; tabButton: aviaryTab.button }
     CollectionPage { openButton: aviary.collectionButton }
     BirdDetails {}
+    MultiplayerMenu { openButton: landing.multiplayerModeButton }
 }

@@ -27,6 +27,12 @@ std::unique_ptr<QGuiApplication> StartQt() {
     return std::make_unique<QGuiApplication>(argumentCount, arguments);
 }
 
+void BringToFront() {
+    QQuickWindow& window = *Screen::Window();
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.raise();
+}
+
 void AddQuickLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     CLI::App& group = *commandLine.add_option_group("Development", "Start without the menus");
     auto* hole = group.add_option("--hole", options.Hole, "Play this hole, such as Courses/Meadow/FirstFlight/01");
@@ -44,6 +50,7 @@ void AddQuickLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
 } // namespace
 
 void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
+    commandLine.add_option("link", options.Link, "A lobby link to follow, also in a game that is already running");
     commandLine.add_option("--data-dir", options.DataFolder, "Where progress and settings are kept");
     commandLine.add_option("--server", options.Server, "The backend's address, such as http://127.0.0.1:8080");
     commandLine.add_option("--port", options.Port, "The port on which games are hosted and joined");
@@ -54,6 +61,7 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
         ->check(CLI::Range(180, 8192));
     if (Application::IsDevelopmentBuild) {
         commandLine.add_flag("--debug-unlock", options.DebugUnlock, "Show the button that opens every course");
+        commandLine.add_flag("--connect-panels", options.ConnectPanels, "Show the LAN, relay and matchmaking panels");
         AddQuickLaunchOptions(commandLine, options);
     }
 }
@@ -75,6 +83,8 @@ GameApp::GameApp(const LaunchOptions& options) : _qt(StartQt()) {
 
 void GameApp::Start() {
     const LaunchOptions& options = LaunchOptions::Current;
+    _links.emplace(options.Link);
+    AppLinks::LinkOpened.Subscribe(this, [] { BringToFront(); });
     Init::Initialize();
     Screen::Resize({options.WindowSize.first, options.WindowSize.second});
     CreatePersistentObjects();

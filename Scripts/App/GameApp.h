@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/AudioDevice.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Services/Device/AppLinks.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<QGuiApplication> _qt;
     std::unique_ptr<AudioDevice> _sound;
     Engine _engine;
+    std::optional<AppLinks> _links;
 };
 
 } // namespace pw

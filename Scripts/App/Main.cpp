@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
 
     try {
         pw::GameApp game(options);
+        if (!options.Link.empty() && pw::AppLinks::HandToRunningGame(options.Link))
+            return EXIT_SUCCESS;
         game.Start();
         return game.Run();
     } catch (const std::exception& error) {

@@ -9,6 +9,9 @@
 
 #include <iomanip>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace pw::drive {
 namespace {
 
@@ -93,6 +96,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"text", "TARGET", &Driver::Text},
         {"shows", "TARGET", &Driver::Shows},
         {"get", "TARGET PROPERTY", &Driver::Get},
+        {"clipboard", "", &Driver::Clipboard},
         {"errors", "", &Driver::Errors},
         {"screenshot", "FILE", &Driver::Screenshot},
         {"scene", "NAME", &Driver::LoadScene},
@@ -255,6 +259,10 @@ void Driver::Get(Arguments& arguments) {
             return _print(value.toString().toStdString());
     }
     throw Exception("neither the object nor its components have that property");
+}
+
+void Driver::Clipboard(Arguments&) {
+    _print(QGuiApplication::clipboard()->text().toStdString());
 }
 
 void Driver::Errors(Arguments&) {

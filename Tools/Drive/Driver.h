@@ -68,6 +68,7 @@ private:
     void Text(Arguments& arguments);
     void Shows(Arguments& arguments);
     void Get(Arguments& arguments);
+    void Clipboard(Arguments&);
     void Errors(Arguments& arguments);
     void Screenshot(Arguments& arguments);
 

@@ -5,5 +5,7 @@ WorldObject {
     FriendlyMatchManager {
         serverGameTemplate: "Match/FriendlyServerMachine"
         clientGameTemplate: "Match/FriendlyClientMachine"
+        lobbyDetailsUiTemplate: Program.has("LobbyDetailsMenuManager") ? "Multiplayer/Lobby/LobbyMenu" : ""
+        standaloneStartUiTemplate: Program.has("StandaloneStartUI") ? "Multiplayer/StandaloneStart" : ""
     }
 }

@@ -19,6 +19,10 @@ struct LaunchOptions {
     std::pair<int, int> WindowSize{1280, 720};
     /// Shows the button that opens every world and course, in a development build.
     bool DebugUnlock = false;
+    /// Shows the developers' panels for LAN, relay and matchmaking sessions, in a development build.
+    bool ConnectPanels = false;
+    /// An invitation to a lobby; empty for none.
+    std::string Link;
 
     // These skip the menus, in a development build.
     /// A level key: the hole to play alone, or as a LAN host in every round.

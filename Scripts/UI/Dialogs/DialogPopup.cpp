@@ -1,11 +1,9 @@
 #include "Scripts/UI/Dialogs/DialogPopup.h"
 
 #include "Platform/Localization/Localization.h"
+#include "Platform/Services/Device/Sharing.h"
 #include "Scripts/Infrastructure/Errors/ExceptionExtensions.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace pw {
 
@@ -127,7 +125,7 @@ void DialogPopup::OnCopyMessageButtonClicked() {
     std::string text = fmt::format("{0}\n{1}\n", ReportText(*_headerText), ReportText(*_bodyText));
     if (const auto& exception = _currentBuilder.Exception)
         text += fmt::format("\n{0}:\n{1}\n", exception->Type, exception->Message);
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    Sharing::CopyToClipboard(text);
 }
 
 } // namespace pw

@@ -1,13 +1,11 @@
 #include "Scripts/UI/Settings/SettingsMenu.h"
 
+#include "Platform/Services/Device/Sharing.h"
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Infrastructure/Utilities/AppVersion.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Account/BusyOverlay.h"
 #include "Scripts/UI/Screen/OverlayBackground.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace pw {
 
@@ -88,7 +86,7 @@ void SettingsMenu::OnPlayerIdButtonClicked() {
     if (!session)
         return Log::Error("Player account details can't be null here.");
 
-    QGuiApplication::clipboard()->setText(QString::fromStdString(session->GetAccountId()));
+    Sharing::CopyToClipboard(session->GetAccountId());
     Tweens::Kill(_copiedNote);
     Tweens::Fade(_copiedNote, 0, 0.3f).From(1).SetDelay(1);
 

@@ -61,8 +61,8 @@ void SkimmoGameTypeManager::IdentifySandboxHole() {
 const Course& SkimmoGameTypeManager::LoadCourse() const {
     SkimmoMatchDetails& details = MatchDetails();
     const bool isRandom = details.CourseSelectionType == SelectionType::Random;
-    // Naming the course keeps it for the rest of the match.
-    if (isRandom && details.CourseID == SkimmoMatchDetails::RandomCourseID)
+    // Naming the course keeps it for the rest of the match. A session without details names none either.
+    if (details.CourseID == SkimmoMatchDetails::RandomCourseID)
         details.CourseID = DrawUnlockedCourse().CourseID;
     if (details.CourseID.empty())
         throw ArgumentException(fmt::format("The {0}'s {1} was set to {2}, but no {3} was set!", "MatchDetails",

@@ -1,0 +1,7 @@
+import Pellowick
+
+Option {
+    id: option
+
+    FriendlyMatchCourseSelectButton { courseNameText: option.label; courseToggle: option.toggle }
+}
