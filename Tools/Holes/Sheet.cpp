@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/Presentation/Nodes/LevelDresser.h"
 #include "Scripts/Gameplay/Simulation/Holes/HoleFile.h"
 #include "Tools/Drive/VirtualDisplay.h"
+#include "Tools/Holes/DebugColliderNormals.h"
 #include "Tools/Holes/HoleJobs.h"
 #include "Tools/Holes/Way.h"
 
@@ -27,19 +28,23 @@ struct SheetOptions {
     float Zoom = 36;
     float Seconds = 0.3f;
     std::string Theme;
+    bool ShowsNormals = false;
 };
+
+QPointF InPicture(const Camera& camera, Vec2 point) {
+    return Screen::ToWindow(camera.WorldToScreenPoint(point));
+}
 
 /// The stored way to a cup: a dot for every few ticks, and a ring for each flap.
 void DrawWay(QPainter& painter, const TestFlight::Trace& trace, const Camera& camera, QColor color) {
-    const auto place = [&](Vec2 point) { return Screen::ToWindow(camera.WorldToScreenPoint(point)); };
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(color);
     painter.setPen(QPen(QColor(20, 30, 70), 0.6));
     for (size_t tick = 0; tick < trace.Path.size(); tick += 4)
-        painter.drawEllipse(place(trace.Path[tick]), 1.4, 1.4);
+        painter.drawEllipse(InPicture(camera, trace.Path[tick]), 1.4, 1.4);
     painter.setPen(QPen(QColor(20, 30, 70), 1.5));
     for (const Vec2 flap : trace.Flaps)
-        painter.drawEllipse(place(flap), 3.5, 3.5);
+        painter.drawEllipse(InPicture(camera, flap), 3.5, 3.5);
 }
 
 /// The picture of one hole: what the player would see at `At`, or else all of it.
@@ -69,9 +74,11 @@ QImage Photograph(const std::filesystem::path& file, const SheetOptions& options
         QPainter painter(&screen);
         DrawWay(painter, toGhostCup, camera, QColor(200, 150, 255));
         DrawWay(painter, toCup, camera, Qt::white);
+        if (options.ShowsNormals)
+            DebugColliderNormals().Draw(painter, *hole, [&](Vec2 point) { return InPicture(camera, point); });
     }
-    const QPointF topLeft = Screen::ToWindow(camera.WorldToScreenPoint({bounds.Min.X, bounds.Max.Y}));
-    const QPointF bottomRight = Screen::ToWindow(camera.WorldToScreenPoint({bounds.Max.X, bounds.Min.Y}));
+    const QPointF topLeft = InPicture(camera, {bounds.Min.X, bounds.Max.Y});
+    const QPointF bottomRight = InPicture(camera, {bounds.Max.X, bounds.Min.Y});
     return screen.copy(QRectF(topLeft, bottomRight).toRect());
 }
 
@@ -126,6 +133,8 @@ void AddSheetCommand(CLI::App& commandLine) {
     sheet.add_option("--zoom", options->Zoom, "Half the height of that view")->needs(at)->check(CLI::Range(5.0, 200.0));
     sheet.add_option("--seconds", options->Seconds, "How long the hole runs first")->check(CLI::Range(0.0, 600.0));
     sheet.add_option("--theme", options->Theme, "In place of each hole's own");
+    sheet.add_flag("--normals", options->ShowsNormals, "Mark the slopes that are level enough to count as ground")
+        ->excludes(at);
     sheet.callback([options] { DrawSheet(*options); });
 }
 

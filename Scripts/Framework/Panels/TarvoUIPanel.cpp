@@ -1,5 +1,7 @@
 #include "Scripts/Framework/Panels/TarvoUIPanel.h"
 
+#include "Scripts/Infrastructure/Utilities/SceneObjectUtils.h"
+
 namespace pw {
 namespace {
 
@@ -13,9 +15,7 @@ PW_QML_TYPE(TarvoUIPanel)
 void TarvoUIPanel::OnCreated() {
     if (ShownPosition.LengthSquared() < 1e-10f)
         ShownPosition = Object().AnchoredPosition();
-    _canvasGroup = GetComponent<CanvasGroup>();
-    if (!_canvasGroup)
-        _canvasGroup = &Object().AddComponent<CanvasGroup>();
+    _canvasGroup = &SceneObjectUtils::GetOrAddComponent<CanvasGroup>(Object());
 }
 
 void TarvoUIPanel::OnEnabled() {
