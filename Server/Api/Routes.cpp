@@ -1,11 +1,12 @@
 #include "Server/Api/Routes.h"
 
+#include "Server/Api/AtMostOnce.h"
 #include "Server/Game/Sessions.h"
 
 namespace pw::server {
 
 Routes::Routes() {
-    AddOperation("script/run", [this](Call& call) { return RunScript(call); });
+    AddOperation("script/run", AtMostOnce([this](Call& call) { return RunScript(call); }));
 }
 
 void Routes::AddOperation(std::string name, PlayerHandler handler) {

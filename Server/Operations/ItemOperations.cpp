@@ -1,3 +1,4 @@
+#include "Server/Api/AtMostOnce.h"
 #include "Server/Game/Inventory.h"
 #include "Server/Operations/Operations.h"
 
@@ -74,7 +75,7 @@ Json Purchase(Call& call) {
 void AddItemOperations(Routes& routes) {
     routes.AddOperation("catalog/page", ReadCatalogPage);
     routes.AddOperation("items/page", ReadInventoryPage);
-    routes.AddOperation("items/purchase", Purchase);
+    routes.AddOperation("items/purchase", AtMostOnce(Purchase));
 }
 
 } // namespace pw::server

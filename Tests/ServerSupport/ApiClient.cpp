@@ -61,7 +61,9 @@ ApiReply ApiClient::Try(std::string_view operation, const Json& request) {
 }
 
 Json ApiClient::Call(std::string_view operation, const Json& request) {
-    ApiReply reply = Try(operation, request);
+    Json identified = request;
+    identified["requestId"] = NewId();
+    ApiReply reply = Try(operation, identified);
     if (reply.Status != 200)
         throw std::runtime_error(fmt::format("{} failed with {}: {}", operation, reply.Status, reply.Body.dump()));
     return std::move(reply.Body.at("data"));

@@ -8,6 +8,7 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QUuid>
 
 namespace pw {
 
@@ -159,7 +160,10 @@ Task<BackendReply> BackendClient::DeleteUser() {
 }
 
 Task<BackendReply> BackendClient::Call(std::string operation, const Json& request) {
-    return Enqueue(std::move(operation), request, false);
+    // Qt sends a request again when its connection drops before any reply. The id lets the server tell.
+    Json identified = request;
+    identified["requestId"] = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    return Enqueue(std::move(operation), identified, false);
 }
 
 Task<BackendReply> BackendClient::RunScript(const std::string& scriptName, const Json& scriptData) {
