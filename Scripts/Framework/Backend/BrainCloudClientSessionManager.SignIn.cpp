@@ -106,7 +106,9 @@ BrainCloudClientSessionManager::AuthenticateBrainCloudPlayerAsync(BackendClient:
     if (!reply.IsSuccess()) {
         DebugLogError(fmt::format("Failed to authenticate BC. statusCode:{0} reasonCode:{1} statusMessage:{2}.",
                                   reply.Status, reply.ReasonCode, reply.Text));
-        co_return std::make_shared<BrainCloudSessionStatus>(false, signIn.Type, nullptr, reply.ReasonCode, reply.Text);
+        // Dialogs show the message, so it is the sentence and not the JSON around it.
+        co_return std::make_shared<BrainCloudSessionStatus>(false, signIn.Type, nullptr, reply.ReasonCode,
+                                                            BCResponse::Read(reply.Text).Error->StatusMessage);
     }
 
     if (signIn.Type != AuthenticationType::Anonymous)
