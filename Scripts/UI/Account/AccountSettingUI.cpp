@@ -23,6 +23,13 @@ bool AreSameName(const std::string& left, const std::string& right) {
     return QString::fromStdString(left).toLower() == QString::fromStdString(right).toLower();
 }
 
+/// The server has refused what this device signs in with, so only a recovery can bring it back online.
+bool IsLockedOut(const SessionStatus& status) {
+    using namespace rules::ReasonCode;
+    return status.ErrorCode == ProfileMissing || status.ErrorCode == ProfileMismatch ||
+           status.ErrorCode == WrongPassword;
+}
+
 /// The backend speaks English, so the refusals that a player can put right have words of our own.
 Exception AttachFailure(const BCErrorResponse& error) {
     Exception failure(error.StatusMessage);
@@ -56,6 +63,8 @@ void AccountSettingUI::Refresh() {
     _offlineHint->SetActive(!isSignedIn);
     if (isSignedIn)
         GetIdentitesAsync();
+    else if (session && IsLockedOut(*session->CurrentSessionStatus()))
+        SetAvailable(_recoverAccountButton->Button(), true);
 }
 
 void AccountSettingUI::SetButtonsAvailable(bool areAvailable) {

@@ -82,6 +82,14 @@ TEST(AccountJourney, AnAccountIsSecuredRecoveredOnAnotherDeviceAndDeleted) {
     ReachLandingMenu(second, "Lark");
     OpenSettings(second);
     Secure(second);
+
+    // The first device is left without an account, and can still take up another.
+    first.Restart();
+    first.Do("wait-log \"Failed to authenticate\"");
+    WaitForLandingMenu(first);
+    OpenSettings(first);
+    EnterCredentials(first, "RecoverAccount", Password);
+    first.Do("wait-for PlayerInfoUI/text=Lark");
 }
 
 TEST(AccountJourney, ANewPlayerCanRecoverInPlaceOfChoosingAName) {
