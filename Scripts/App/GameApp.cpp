@@ -40,6 +40,7 @@ void AddQuickLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     group.add_option("--players", options.Players, "As host, start a match whenever this many have gathered")
         ->check(CLI::Range(1, 8))
         ->needs(host);
+    group.add_flag("--race", options.Race, "As host, play races instead")->needs(host);
     auto* join = group.add_option("--join", options.Join, "Join the lobby at this address")->excludes(hole, host);
     group.add_option("--sandbox", options.Sandbox, "Try out a level key or a .hole file, outside the courses")
         ->expected(0, 1)

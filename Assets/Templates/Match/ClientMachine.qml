@@ -4,8 +4,14 @@ import Pellowick
 WorldObject {
     property alias singlePlayerPanel: lobby.singlePlayerPanel
     property alias singlePlayerHeaderPanel: play.singlePlayerHeaderPanel
-    // The panels among these are shown for as long as the birds fly.
+    property alias multiplayerHeaderPanel: play.multiplayerHeaderPanel
+    property alias waitingForPlayersPanel: lobby.waitingForPlayersPanel
+    property alias matchSummaryScene: roundEnd.matchSummaryScene
+    // The panels among these are shown for as long as their phase lasts.
+    property alias lobbyContent: lobbyObject.content
+    property alias countdownContent: countdownObject.content
     property alias playContent: playObject.content
+    property alias roundEndContent: roundEndObject.content
 
     FSM_Machine { startingState: setup }
 
@@ -15,11 +21,11 @@ WorldObject {
             lobbyState: lobby; countdownState: countdown; playState: play; roundEndState: roundEnd
         }
     }
-    WorldObject { SkimmoClientLobby_State { id: lobby; countdownState: countdown } }
-    WorldObject { SkimmoClientCountdown_State { id: countdown; playState: play } }
+    WorldObject { id: lobbyObject; SkimmoClientLobby_State { id: lobby; countdownState: countdown } }
+    WorldObject { id: countdownObject; SkimmoClientCountdown_State { id: countdown; playState: play } }
     WorldObject {
         id: playObject
         SkimmoClientPlay_State { id: play; countdownState: countdown; roundEndState: roundEnd }
     }
-    WorldObject { SkimmoClientRoundEnd_State { id: roundEnd; lobbyState: lobby } }
+    WorldObject { id: roundEndObject; SkimmoClientRoundEnd_State { id: roundEnd; lobbyState: lobby } }
 }

@@ -33,6 +33,8 @@ struct LaunchOptions {
     std::optional<std::string> Host;
     /// A LAN host starts a match whenever this many players are in its lobby.
     std::optional<std::size_t> Players;
+    /// A LAN host plays races instead of lowest flaps.
+    bool Race = false;
     /// The address of a LAN host.
     std::optional<std::string> Join;
 

@@ -74,6 +74,8 @@ void QuickLaunch_State::Launch(const LaunchOptions& options) {
 
 void QuickLaunch_State::HostOnLan(const LaunchOptions& options) {
     SkimmoMatchDetails details = LanMatchDetails();
+    if (options.Race)
+        details.GameType = SkimmoGameType::Race;
     if (options.Hole) {
         const Hole& hole = FindHole(*options.Hole);
         details.CourseSelectionType = details.HoleSelectionType = SkimmoMatchDetails::SelectionType::Specified;

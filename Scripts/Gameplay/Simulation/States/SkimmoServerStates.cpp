@@ -1,5 +1,6 @@
 #include "Scripts/Gameplay/Simulation/States/SkimmoServerStates.h"
 
+#include "Scripts/Gameplay/Simulation/Match/SkimmoConstants.h"
 #include "Scripts/Gameplay/Simulation/Match/SkimmoGameTypeManager.h"
 
 namespace pw {
@@ -10,7 +11,6 @@ PW_QML_TYPE(SkimmoServerRoundEnd_State)
 
 namespace {
 
-constexpr float GameOverSecondsPerBird = 0.5f;
 constexpr float FriendlyRoundEndSeconds = 9.5f;
 
 } // namespace
@@ -20,7 +20,7 @@ void SkimmoServerLobby_State::OnEnterState() {
     const RoundResult* round = SkimmoGameTypeManager::Singleton()->CurrentMatchResults().GetLatestRoundResult();
     const float birdCount = round ? static_cast<float>(round->BirdResults.size()) : 0;
     LobbyWaitDuration = details.LobbyDuration;
-    GameOverDuration = GameOverSecondsPerBird * birdCount + details.GameOverDuration;
+    GameOverDuration = SkimmoConstants::ExtraReturnTimePerPlayer * birdCount + details.GameOverDuration;
     ServerLobby_State::OnEnterState();
 }
 
