@@ -37,7 +37,8 @@ void Resync();
 bool IsResyncing();
 
 /// The first solid collider along a ray; one that holds the origin is hit at distance 0. `direction` has length 1.
-std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction);
+/// The ray goes through whatever `isIgnored` picks.
+std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, bool (*isIgnored)(Collider2D&) = nullptr);
 
 /// Replaces `results` with the solids and zones that the circle touches, leaving out the listening bodies.
 void OverlapCircle(Vec2 centre, float radius, std::vector<Overlap2D>& results);

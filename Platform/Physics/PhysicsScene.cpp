@@ -179,22 +179,28 @@ bool IsResyncing() {
     return PhysicsScene::Instance().IsResyncing;
 }
 
-std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction) {
+std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, bool (*isIgnored)(Collider2D&)) {
     static constexpr float Reach = 2048;
     struct Nearest : b2RayCastCallback {
+        bool (*IsIgnored)(Collider2D&) = nullptr;
         std::optional<RaycastHit2D> Hit;
+
+        bool Stops(b2Fixture& fixture) const {
+            return !fixture.IsSensor() && !(IsIgnored && IsIgnored(ColliderOf(fixture)));
+        }
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            if (fixture->IsSensor())
+            if (!Stops(*fixture))
                 return -1;
             Hit = {&ColliderOf(*fixture), FromBox2D(point), FromBox2D(normal), fraction * Reach};
             return fraction;
         }
     } nearest;
+    nearest.IsIgnored = isIgnored;
 
     PhysicsScene& scene = PhysicsScene::Instance();
     scene.AttachPending();
     scene.Query({ToBox2D(origin), ToBox2D(origin)}, [&](b2Fixture& fixture, int) {
-        if (!fixture.IsSensor() && fixture.TestPoint(ToBox2D(origin)))
+        if (nearest.Stops(fixture) && fixture.TestPoint(ToBox2D(origin)))
             nearest.Hit = {&ColliderOf(fixture), origin, -direction, 0};
     });
     if (!nearest.Hit && direction != Vec2()) {

@@ -102,6 +102,13 @@ TEST_F(TickedNodes, ALaserBlinksInItsPhaseAndEndsAtTheFirstSolid) {
     EXPECT_EQ(laser.BeamLength(), 0);
 }
 
+TEST_F(TickedNodes, ALaserShinesThroughTheBirdThatItHasKilled) {
+    Play("laser 50,30 down off 0s");
+    Throw({50, 20}, {}, 2);
+    ASSERT_TRUE(Bird().IsStateFlagSet(GameState::DEAD));
+    EXPECT_NEAR(Find<LaserNode>().BeamLength(), 30, 0.05);
+}
+
 TEST_F(TickedNodes, ALaserDoesNotKillABirdThatAResetIsAboutToTakeAway) {
     Play("laser 50,30 down off 0s");
     const auto onTheTee = Host().Save();

@@ -6,6 +6,16 @@
 
 namespace pw {
 
+namespace {
+
+/// Its body lies unseen where it died until the respawn, and must not shield the others.
+bool IsDeadBird(Collider2D& collider) {
+    const auto* bird = collider.Sibling<SkimmoNetworkBird>();
+    return bird && bird->IsStateFlagSet(GameState::DEAD);
+}
+
+} // namespace
+
 void LaserNode::BuildStatesTable(int tickRate) {
     const auto toTicks = [&](float seconds) { return RoundToInt(seconds * static_cast<float>(tickRate)); };
     const int offset = toTicks(PhaseOffset), on = toTicks(PhaseOnDuration), cycle = on + toTicks(PhaseOffDuration);
@@ -31,7 +41,7 @@ void LaserNode::UpdateBeam(bool isLethal) {
     const Vec2 direction = muzzle.XAxis.Normalized();
     Vec2 origin = muzzle.Origin;
     for (int cast = 0; cast < MostCasts; ++cast) {
-        const auto hit = Physics2D::Raycast(origin, direction);
+        const auto hit = Physics2D::Raycast(origin, direction, IsDeadBird);
         _beamLength = hit ? hit->Distance : 0;
         if (!hit)
             return;
