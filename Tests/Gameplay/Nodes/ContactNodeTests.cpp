@@ -75,6 +75,25 @@ TEST_F(Hazards, AMovingSawCutsABirdThatIsStuckInItsPath) {
     ASSERT_TRUE(TickUntil([&] { return !Deaths.empty(); }));
 }
 
+TEST_F(Hazards, ABirdThatComesBackInASawSurvivesOnlyByBackingAwayFromItsRim) {
+    using enum FlapInput::State;
+    const std::tuple<const char*, FlapInput::State, bool> cases[] = {
+        {"saw 60,1", LEFT_DOWN, true},
+        {"saw 60,1", RIGHT_DOWN, false},
+        {"saw 60,4", LEFT_DOWN, true},
+        {"sticky 50..70\nsaw 57.5,20 move 0,-19 2s wait 20s", LEFT_DOWN, false},
+    };
+    for (const auto& [saw, button, survives] : cases) {
+        Play(saw);
+        Throw({55, 0.71f}, {12, 0}, 1);
+        ASSERT_TRUE(TickUntil([&] { return Bird().IsStateFlagSet(GameState::INVULNERABLE); })) << saw;
+        Host().Step(60);
+        Host().Hold(button);
+        Host().Step(40);
+        EXPECT_EQ(Deaths.size(), survives ? 1u : 2u) << saw;
+    }
+}
+
 using Terrain = NodeTest;
 
 TEST_F(Terrain, SandStopsABirdDeadWhetherItLandsOrRollsIn) {

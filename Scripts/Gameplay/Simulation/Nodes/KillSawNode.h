@@ -11,10 +11,12 @@ public:
     void SetRadius(float newRadius);
 };
 
-class KillSawSawPart : public Component, public ILevelNode {
+class KillSawSawPart : public Component, public ILevelNode, public ILevelZone {
 public:
     using ILevelNode::TryInteract;
     bool TryInteract(SkimmoNetworkBird& bird, bool, bool, const Collision2D*, Collider2D*) override;
+    /// For a bird that was invulnerable when it met the blade.
+    void OnZoneStayed(SkimmoNetworkBird& bird) override;
 };
 
 } // namespace pw
