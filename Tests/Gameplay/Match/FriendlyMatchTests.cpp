@@ -138,6 +138,8 @@ TEST_F(FriendlyMatch, TheHeaderWarnsOfTheLastTenSecondsUnlessARaceHasAWinner) {
     ASSERT_TRUE(Reaches(RoundEnd));
     EXPECT_FALSE(header.IsShowing);
 
+    ASSERT_TRUE(Reaches(Countdown));
+    EXPECT_EQ(Rules()->RoundEndTime.Value(), 0) << "A guest would begin the round on the last one's clock.";
     ASSERT_TRUE(Reaches(Play));
     announceWinners(SkimmoGameType::Race, {rival, MyBird()->NetworkObjectId()});
     StepSeconds(40);

@@ -190,8 +190,14 @@ void SkimmoGameTypeManager::OnSkimmoMatchDetailsChanged(const SkimmoMatchDetails
 void SkimmoGameTypeManager::OnServerGameStateChanged(ServerStateType serverState) {
     switch (serverState) {
     case ServerStateType::None:
-    case ServerStateType::Countdown:
     case ServerStateType::RoundEnd: return;
+    case ServerStateType::Countdown:
+        // A guest kicks off before the new times reach it, and would read the last round's until then.
+        if (IsServer()) {
+            RoundStartTime.SetValue(0);
+            RoundEndTime.SetValue(0);
+        }
+        return;
     case ServerStateType::Lobby: DisableAllBirds(); return;
     case ServerStateType::Play:
         if (IsServer())
