@@ -59,8 +59,11 @@ Routine SinglePlayerManager::StartMachineOnceThereIsABird() {
 }
 
 void SinglePlayerManager::OnKeyChanged(Qt::Key key, bool isDown) {
-    if (const auto rules = SkimmoGameTypeManager::Singleton(); rules && key == Qt::Key_R && isDown)
+    if (const auto rules = SkimmoGameTypeManager::Singleton(); rules && key == Qt::Key_R && isDown) {
+        // The cover lifts only once the bird has had a tick on the tee.
+        PauseManager::Unpause();
         rules->RestartRound();
+    }
 }
 
 void SinglePlayerManager::OnAppFocus(bool hasFocus) {
