@@ -46,6 +46,10 @@ void ServerFriendlyMatch_BaseState::OnExitState() {
         network->ClientDisconnectedEvent.Unsubscribe(this);
 }
 
+void ServerFriendlyMatch_BaseState::OnClientDisconnected(ClientId clientId) {
+    ReleasePlaceOf(clientId);
+}
+
 void ServerFriendlyMatch_LoadingState::OnEnterState() {
     ServerFriendlyMatch_BaseState::OnEnterState();
     Game()->LevelLoadedEvent.Subscribe(this, [this] { Machine().ChangeState(ExitState); });
@@ -72,10 +76,6 @@ void ServerFriendlyMatchSocial_State::OnExitState() {
     ServerFriendlyMatch_BaseState::OnExitState();
     if (const auto lobby = FriendlyMatchManager::Singleton())
         lobby->StartFriendlyMatchEvent.Unsubscribe(this);
-}
-
-void ServerFriendlyMatchSocial_State::OnClientDisconnected(ClientId clientId) {
-    ReleasePlaceOf(clientId);
 }
 
 void ServerFriendlyMatchPlay_State::OnEnterState() {

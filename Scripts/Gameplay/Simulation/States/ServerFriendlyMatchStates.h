@@ -18,7 +18,8 @@ public:
     void OnExitState() override;
 
 protected:
-    virtual void OnClientDisconnected(ClientId /*clientId*/) {}
+    /// Frees the client's bird and its place in the lobby.
+    virtual void OnClientDisconnected(ClientId clientId);
 };
 
 /// Brings everyone to the social level, at first and after each match.
@@ -52,9 +53,6 @@ public:
 
     void OnEnterState() override;
     void OnExitState() override;
-
-protected:
-    void OnClientDisconnected(ClientId clientId) override;
 };
 
 /// One match, under the rules of its game type. A participant who leaves keeps their place, and a spectator does not.
