@@ -15,8 +15,9 @@ void Connect_State::OnEnterState() {
     network->TransportFailureEvent.Subscribe(this, &Connect_State::OnTransportFailure);
 
     SuccessfulStart = StartNetwork();
+    // By the event, so that whoever explains failures to the player hears of this one too.
     if (!SuccessfulStart && IsStateActive)
-        OnTransportFailure();
+        network->TransportFailureEvent.Raise();
 }
 
 bool Connect_State::StartNetwork() {
