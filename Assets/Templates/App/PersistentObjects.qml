@@ -3,6 +3,7 @@ import "../Dialogs"
 
 // Created before the first scene, and kept until the game quits.
 WorldObject {
+    WorldObject { objectName: "DataManager"; DataManager {} }
     Dimmer { objectName: "OverlayBackground" }
     MessageDialog { objectName: "DialogPopup" }
     QuestionDialog { objectName: "ConfirmationDialog" }
