@@ -48,7 +48,7 @@ RectItem {
             Label { id: name; objectName: "BirdName"; anchor: Anchor.BottomEdge; margins: [24, 0, 24, 72]; size: "0,66"; fontSize: 52 }
             Label { id: rarity; objectName: "Rarity"; anchor: Anchor.BottomEdge; margins: [24, 0, 24, 32]; size: "0,46"; fontSize: 36; localized: "UI_RARITY" }
         }
-        BirdPortrait { id: portrait; objectName: "Portrait"; position: "4,48"; size: "356,356" }
+        BirdPortrait { id: portrait; objectName: "Portrait"; position: "4,42"; size: "324,324" }
         Box {
             id: checkmark
             objectName: "Checkmark"

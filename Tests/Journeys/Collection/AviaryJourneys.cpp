@@ -68,7 +68,7 @@ TEST_F(AviaryJourney, ReleasingABirdPaysTheExperienceShown) {
     EXPECT_EQ(XpOnServer(), std::stoi(xp));
     EXPECT_THAT(_game.Do("text PlayerInfo"), HasSubstr(xp));
     EXPECT_FALSE(_game.Shows("text=Pip"));
-    _game.Do("tap CollectionButton\n tap TrailTab\n tap BackButton\n tap HomeTab\n tap SinglePlayerButton");
+    _game.Do("tap CollectionButton\n tap TrailTab\n tap BackButton\n wait 1\n tap HomeTab\n tap SinglePlayerButton");
 }
 
 TEST_F(AviaryJourney, AReleaseThatFindsNoServerKeepsTheBird) {

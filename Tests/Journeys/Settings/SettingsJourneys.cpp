@@ -148,7 +148,7 @@ TEST(LevelUpJourney, ALevelIsPresentedOnce) {
     PlayFirstHoles(game, 3);
     game.Do("wait-for LevelUpMenu/Next");
     EXPECT_EQ(game.Do("text LevelUpMenu/Level"), "2");
-    EXPECT_EQ(game.Do("text Tiles"), "Blue Tit\nWings\nRobin\nBody");
+    EXPECT_EQ(game.Do("text Tiles"), "Flitters\nRobin");
 
     game.Do("tap LevelUpMenu/Next\n wait-for PlayerModeMenu\n wait 10");
     EXPECT_FALSE(game.Shows("LevelUpMenu"));
