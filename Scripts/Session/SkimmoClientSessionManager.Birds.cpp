@@ -18,6 +18,18 @@ Bird HatchedBird(const BrainCloudResponse& response, const char* caller) {
     throw ScriptReply::Refusal(response, HatchedBirdKey, caller);
 }
 
+/// A call that got no answer may have hatched a bird all the same, so the local records can no longer be trusted.
+Task<BrainCloudResponse> DoubtBelongingsOnFailure(Task<BrainCloudResponse> call) {
+    try {
+        co_return co_await call;
+    } catch (const BrainCloudException&) {
+        UserItemInventory::MarkInventoryOutOfSync();
+        BirdPartCatalog::MarkPartsPoolOutOfSync();
+        Aviary::IsOutOfSync = true;
+        throw;
+    }
+}
+
 } // namespace
 
 Task<Bird> SkimmoClientSessionManager::OpenEggAsync(PartRarity eggRarity, std::string itemId) {
@@ -26,7 +38,7 @@ Task<Bird> SkimmoClientSessionManager::OpenEggAsync(PartRarity eggRarity, std::s
         throw ArgumentException("Egg itemId can't be null.", "itemId");
 
     const auto call = Expect(BC->RunScript("client/OpenEgg", {{"itemId", itemId}}), "Failed to hatch egg", caller);
-    const BrainCloudResponse response = co_await call;
+    const BrainCloudResponse response = co_await DoubtBelongingsOnFailure(call);
     if (const std::string refusal = response.ScriptError().value_or("");
         refusal.find("no bird slots available") != std::string::npos) {
         TriedOpeningEggButNoSlotsFreeEvent.Raise();
@@ -48,7 +60,7 @@ Task<Bird> SkimmoClientSessionManager::ReRollBirdAsync(PartRarity eggRarity, std
         throw ArgumentException("Bird  can't be null.", "birdId");
 
     const auto call = Expect(BC->RunScript("client/ReRollBird", BirdRequest(birdId)), "Failed to re-roll bird", caller);
-    const BrainCloudResponse response = co_await call;
+    const BrainCloudResponse response = co_await DoubtBelongingsOnFailure(call);
     const Bird bird = HatchedBird(response, caller);
 
     const Task<> reloading = WhenAll(ReloadPartsPool(), ReloadAviary());

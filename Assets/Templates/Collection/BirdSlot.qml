@@ -1,5 +1,4 @@
 import Pellowick
-import "../Birds"
 import "../Widgets"
 import "Parts"
 
@@ -48,7 +47,7 @@ RectItem {
             Label { id: name; objectName: "BirdName"; anchor: Anchor.BottomEdge; margins: [24, 0, 24, 72]; size: "0,66"; fontSize: 52 }
             Label { id: rarity; objectName: "Rarity"; anchor: Anchor.BottomEdge; margins: [24, 0, 24, 32]; size: "0,46"; fontSize: 36; localized: "UI_RARITY" }
         }
-        BirdPortrait { id: portrait; objectName: "Portrait"; position: "4,42"; size: "324,324" }
+        BirdAvatar { id: portrait; objectName: "Portrait"; position: "4,42"; size: "324,324" }
         Box {
             id: checkmark
             objectName: "Checkmark"

@@ -1,5 +1,7 @@
 #include "Scripts/UI/Gallery/SkeletonUITest.h"
 
+#include "Scripts/UI/Buttons/CustomButton.h"
+
 namespace pw {
 
 PW_QML_TYPE(SkeletonUITest)
@@ -9,6 +11,11 @@ namespace {
 constexpr const char* OpeningClip = "common_open";
 
 } // namespace
+
+void SkeletonUITest::OnCreated() {
+    if (auto* button = GetComponent<CustomButton>())
+        button->OnClick.Subscribe(this, &SkeletonUITest::Go);
+}
 
 void SkeletonUITest::Go() {
     Log::Info("Play Anim");

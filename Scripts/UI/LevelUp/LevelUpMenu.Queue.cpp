@@ -4,7 +4,7 @@
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/Infrastructure/Utilities/TarvoHelper.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
-#include "Scripts/UI/Menus/MenuPanel.h"
+#include "Scripts/UI/Eggs/EggOpenMenu.h"
 
 #include <deque>
 
@@ -29,7 +29,9 @@ class LevelUpListener : public Component {
 Task<> NavigateRoutine() {
     while (MenuPanel::IsTransitioning())
         co_await NextFrame();
-    MenuPanel::SaveCurrentUIStack();
+    // Between two levels the stack is the egg scene's, and the way back to the main menu is saved already.
+    if (!Scenes::Get(EggOpenMenu::SceneName))
+        MenuPanel::SaveCurrentUIStack();
     const Task<> transition = TransitionManager::Instance()->FullTransitionToSceneAsync(LevelUpMenu::SceneName);
     co_await transition;
 }

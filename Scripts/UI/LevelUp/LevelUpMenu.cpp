@@ -7,6 +7,7 @@
 #include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/UI/Collection/BirdiesMenuFeatureItemSlot.h"
+#include "Scripts/UI/Eggs/EggOpenMenu.h"
 #include "Scripts/UI/Screen/OverlayBackground.h"
 #include "Scripts/UI/Screen/SendOffscreen.h"
 
@@ -167,10 +168,7 @@ void LevelUpMenu::OpenUpWindow() {
 }
 
 void LevelUpMenu::OnNextButtonClicked() {
-    if (OpenRewardEgg)
-        OpenRewardEgg();
-    else
-        Proceed();
+    EggOpenMenu::TryNavigateToScene(true);
 }
 
 } // namespace pw

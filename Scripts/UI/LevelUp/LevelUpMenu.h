@@ -58,9 +58,6 @@ public:
 
     static constexpr const char* SceneName = "SkimmoLevelUpScene";
 
-    /// If set, Next calls this to go and open the level's egg; whoever shows the egg calls `Proceed` afterwards.
-    static inline std::function<void()> OpenRewardEgg;
-
     /// Starts queueing the levels that the account rewards.
     static void Initialize();
     static void AddLevelUpSequence(LevelUpInfo info);
@@ -68,7 +65,7 @@ public:
     static UIAnimationState AnimationState();
     /// Saves the menu stack and leaves for the scene. False if nothing is pending or the screen is changing already.
     static bool TryNavigateToScene();
-    /// On to the next pending level, or else back to the main menu.
+    /// After the level's egg: on to the next pending level, or else back to the main menu.
     static void Proceed();
 
 protected:

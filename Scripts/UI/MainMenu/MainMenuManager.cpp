@@ -4,6 +4,7 @@
 #include "Scripts/DataManagement/Items/UserItemInventory.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Scripts/UI/Audio/SkimmoMusicPlayer.h"
+#include "Scripts/UI/Eggs/EggOpenMenu.h"
 #include "Scripts/UI/Screen/SendOffscreen.h"
 
 namespace pw {
@@ -74,7 +75,7 @@ void MainMenuManager::UpdateHatcheryNotificationCounter() {
 
 void MainMenuManager::OnHatcheryButtonClicked() {
     MenuPanel::SaveCurrentUIStack();
-    HatcheryRequested.Raise();
+    EggOpenMenu::TryNavigateToScene(false);
 }
 
 } // namespace pw

@@ -19,9 +19,6 @@ class MainMenuManager : public Component {
 public:
     static constexpr const char* SceneName = "SkimmoMainMenuScene";
 
-    /// For the egg scene: the hatchery button was clicked, and the menu stack is saved.
-    static inline Event<> HatcheryRequested;
-
     /// None outside the main menu.
     static Ref<MainMenuManager> Instance();
 

@@ -1,3 +1,4 @@
+#include "Tests/Journeys/Support/Eggs.h"
 #include "Tests/Journeys/Support/NewPlayer.h"
 #include "Tests/Journeys/Support/Ways.h"
 
@@ -150,7 +151,9 @@ TEST(LevelUpJourney, ALevelIsPresentedOnce) {
     EXPECT_EQ(game.Do("text LevelUpMenu/Level"), "2");
     EXPECT_EQ(game.Do("text Tiles"), "Flitters\nRobin");
 
-    game.Do("tap LevelUpMenu/Next\n wait-for PlayerModeMenu\n wait 10");
+    game.Do("tap LevelUpMenu/Next");
+    HatchEgg(game);
+    game.Do("tap Corner/Next\n wait-for PlayerModeMenu\n wait 10");
     EXPECT_FALSE(game.Shows("LevelUpMenu"));
     Relaunch(game);
     game.Do("wait 10");
@@ -161,7 +164,9 @@ TEST(LevelUpJourney, SeveralLevelsPlayInOrderHoweverFastNextIsTapped) {
     DrivenGame game(WithoutServer({"--scene", "SkimmoLevelUpScene"}));
     game.Do("wait-for LevelUpMenu/Next");
     const int first = std::stoi(game.Do("text LevelUpMenu/Level"));
-    game.Do("tap LevelUpMenu/Next\n poke LevelUpMenu/Next\n wait-gone LevelUpMenu/Next\n wait-for LevelUpMenu/Next");
+    game.Do("tap LevelUpMenu/Next\n poke LevelUpMenu/Next");
+    HatchEgg(game);
+    game.Do("tap Corner/Next\n wait-for LevelUpMenu/Next");
     EXPECT_EQ(std::stoi(game.Do("text LevelUpMenu/Level")), first + 1);
 }
 

@@ -1,0 +1,57 @@
+#include "Scripts/UI/Eggs/ReRollEggButton.h"
+
+#include "Scripts/Infrastructure/Errors/LocalizedErrorStrings.h"
+#include "Scripts/Session/SkimmoClientSessionManager.h"
+#include "Scripts/UI/Colors/ColorManager.h"
+#include "Scripts/UI/Dialogs/DialogPopup.h"
+
+namespace pw {
+
+PW_QML_TYPE(ReRollEggButton)
+
+namespace {
+
+bool HasPurchasedPremium() {
+    const auto session = SessionManager::TryGetSingleton<SkimmoClientSessionManager>();
+    return session && session->AccountDetails().HasPurchasedPremium;
+}
+
+} // namespace
+
+bool ReRollEggButton::IsOffered() {
+    return HasPurchasedPremium() || Video.has_value();
+}
+
+void ReRollEggButton::OnCreated() {
+    CustomButton::OnCreated();
+    OnClick.Subscribe(this, [this] {
+        if (_hasPurchasedPremium)
+            RerollEgg();
+        else
+            OnRerollEggForAdClicked();
+    });
+}
+
+void ReRollEggButton::OnEnabled() {
+    CustomButton::OnEnabled();
+    _hasPurchasedPremium = HasPurchasedPremium();
+    _rewardedAdAvailable = Video && Video->IsRewardedAdReady();
+    _iconImage->SetSprite(_hasPurchasedPremium ? _premiumIcon : _watchAdIcon);
+    ColorManager::Instance().SetGreyscaleState(Object(), !_hasPurchasedPremium && !_rewardedAdAvailable);
+}
+
+Task<> ReRollEggButton::OnRerollEggForAdClicked() {
+    using namespace LocalizedErrorStrings;
+    if (!_rewardedAdAvailable) {
+        DialogPopup::GenericOkPreset().WithLocalizedText(ERROR_DIALOG_GENERIC_HEADER, ERROR_NO_AD_AVAILABLE).Show();
+        co_return;
+    }
+    const Task<bool> showing = Video->ShowReRollEggRewarded();
+    const bool isGranted = co_await showing;
+    if (isGranted)
+        RerollEgg();
+}
+
+} // namespace pw
+
+#include "moc_ReRollEggButton.cpp"
