@@ -14,7 +14,7 @@ Scene {
     component CornerButton: ButtonFace {
         anchor: Anchor.BottomRight
         position: "-36,24"
-        size: "280,136"
+        size: "250,136"
     }
 
     RectItem {
@@ -125,12 +125,12 @@ Scene {
             RectItem {
                 objectName: "Messages"
                 anchor: Anchor.Bottom
-                position: "0,140"
+                position: "0,126"
                 size: "1240,100"
 
                 CanvasGroup { id: messages }
 
-                Message { id: tapToOpen; objectName: "TapToOpen"; position: "0,-30"; size: "720,110"; fontSize: Theme.titleSize; localized: "EGG_TAP_TO_OPEN" }
+                Message { id: tapToOpen; objectName: "TapToOpen"; position: "0,-6"; size: "620,110"; fontSize: Theme.titleSize; localized: "EGG_TAP_TO_OPEN" }
                 Message { id: noEmptySlots; objectName: "NoEmptySlots"; position: "0,16"; localized: "EGG_NO_EMPTY_SLOTS" }
                 Message { id: getOnline; objectName: "GetOnline"; position: "0,16"; localized: "EGG_GET_ONLINE" }
                 Message { id: unknownError; objectName: "UnknownError"; position: "0,16"; localized: "EGG_UNKNOWN_ERROR" }
@@ -177,8 +177,8 @@ Scene {
             CornerButton { objectName: "Next"; color: Theme.green; localized: "LEVEL_UP_NEXT"; CustomButton { id: next } }
             CornerButton {
                 objectName: "Equip"
-                position: "-336,24"
-                size: "320,136"
+                position: "-302,24"
+                size: "280,136"
                 icon: "Art/UI/Icons/Check.svg"
                 localized: "BIRD_EQUIP"
                 shines: true
@@ -188,8 +188,8 @@ Scene {
             CornerButton {
                 id: reRollFace
                 objectName: "ReRoll"
-                position: "-676,24"
-                size: "350,136"
+                position: "-598,24"
+                size: "320,136"
                 color: Theme.yellow
                 icon: "Art/UI/Icons/Retry.svg"
                 localized: "EGG_REROLL"
