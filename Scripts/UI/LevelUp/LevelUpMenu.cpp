@@ -8,6 +8,8 @@
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/UI/Collection/BirdiesMenuFeatureItemSlot.h"
 #include "Scripts/UI/Eggs/EggOpenMenu.h"
+#include "Scripts/UI/Menus/BackButtonListener.h"
+#include "Scripts/UI/Menus/MenuPanel.h"
 #include "Scripts/UI/Screen/OverlayBackground.h"
 #include "Scripts/UI/Screen/SendOffscreen.h"
 
@@ -35,6 +37,10 @@ void LevelUpMenu::OnCreated() {
     Require<CanvasGroup>().SetAlpha(0);
     OverlayBackground::Instance()->Hide(0);
     _nextRewardButton->OnClick.Subscribe(this, &LevelUpMenu::OnNextButtonClicked);
+    BackButtonListener::PressedEvent.Subscribe(this, [this] {
+        if (MenuPanel::TraceStack().empty() && !MenuPanel::IsTransitioning() && !TransitionManager::IsTransitioning())
+            _nextRewardButton->OnSubmit();
+    });
 }
 
 void LevelUpMenu::OnStarted() {

@@ -14,6 +14,9 @@ class MultiplayerJoinDialog : public MenuPanel {
     /// Active while connecting.
     Q_PROPERTY(pw::RectItem* busyIndicator MEMBER _busyIndicator REQUIRED)
 
+public:
+    bool IsRestorable() const override { return false; }
+
 protected:
     void OnStarted() override;
     Task<> EnterTransition() override;

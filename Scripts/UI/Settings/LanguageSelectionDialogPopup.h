@@ -36,6 +36,9 @@ class LanguageSelectionDialogPopup : public MenuPanel {
     Q_PROPERTY(QString languageSelectionButtonTemplate MEMBER _languageSelectionButtonTemplate REQUIRED)
     Q_PROPERTY(pw::RectItem* content MEMBER _content REQUIRED)
 
+public:
+    bool IsRestorable() const override { return false; }
+
 protected:
     void OnStarted() override;
 

@@ -160,6 +160,17 @@ TEST(LevelUpJourney, ALevelIsPresentedOnce) {
     EXPECT_FALSE(game.Shows("LevelUpMenu"));
 }
 
+TEST(LevelUpJourney, ALevelWaitsForAnOpenDialogAndTakesTheBackKey) {
+    server::TestServer server;
+    DrivenGame game(WithServer(server));
+    ReachLandingMenu(game);
+    PlayFirstHoles(game, 3);
+    game.Do("wait-for PlayerModeMenu\n wait 1\n key Escape\n wait-for ConfirmationDialog\n wait 20");
+    EXPECT_FALSE(game.Shows("LevelUpMenu"));
+
+    game.Do("key Escape\n wait-for LevelUpMenu/Next\n key Escape\n wait-gone LevelUpMenu");
+}
+
 TEST(LevelUpJourney, SeveralLevelsPlayInOrderHoweverFastNextIsTapped) {
     DrivenGame game(WithoutServer({"--scene", "SkimmoLevelUpScene"}));
     game.Do("wait-for LevelUpMenu/Next");

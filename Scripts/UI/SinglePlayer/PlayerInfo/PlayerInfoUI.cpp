@@ -2,6 +2,7 @@
 
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
+#include "Scripts/UI/Dialogs/ModalDialog.h"
 #include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Scripts/UI/SinglePlayer/LocalAccount.h"
 #include "Scripts/UI/SinglePlayer/SuperStarUnlockMenu.h"
@@ -49,6 +50,11 @@ int ThresholdOf(int level) {
 /// Twice as many for every further digit: 2 for 10, 4 for 100, 8 for 1000.
 int XpIconCount(int gain) {
     return gain / int(std::pow(5.0, std::log10(gain)));
+}
+
+bool IsDialogOpen() {
+    return std::ranges::any_of(MenuPanel::TraceStack(),
+                               [](const MenuPanel* menu) { return dynamic_cast<const ModalDialog*>(menu) != nullptr; });
 }
 
 bool MayCountUp() {
@@ -149,6 +155,9 @@ Routine PlayerInfoUI::UpdateBuxStarsXp(int bux, int stars, int xp, bool animate)
     co_await DelayRealtime(ClosingPause);
     const TaskSource<> finished = _currentAnimationTaskSource;
     finished.SetResult();
+    // A dialog would outlive the scene, and with it the menu that waits for its answer.
+    while (IsDialogOpen())
+        co_await NextFrame();
     if (LevelUpMenu::HasPendingLevelUpSequences())
         LevelUpMenu::TryNavigateToScene();
 }
