@@ -136,7 +136,8 @@ bool SkimmoNetworkGameManager::AreVisualsReady() const {
     if (!bird || (_isCameraReady && !_isCameraReady()))
         return false;
     const IClientBird* drawnBird = bird->ClientBird();
-    return !drawnBird || drawnBird->IsVisible();
+    // A player who comes back may find the bird in the cup, where it stays out of sight until the next hole.
+    return !drawnBird || drawnBird->IsVisible() || bird->IsStateFlagSet(GameState::FINISHED);
 }
 
 } // namespace pw
