@@ -8,4 +8,5 @@ WorldObject {
         lobbyDetailsUiTemplate: Program.has("LobbyDetailsMenuManager") ? "Multiplayer/Lobby/LobbyMenu" : ""
         standaloneStartUiTemplate: Program.has("StandaloneStartUI") ? "Multiplayer/StandaloneStart" : ""
     }
+    Include { source: "Multiplayer/Connecting"; needs: "FriendlyMatchConnectingPanel" }
 }

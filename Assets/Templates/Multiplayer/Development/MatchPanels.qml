@@ -74,11 +74,4 @@ RectItem {
             }
         }
     }
-    RectItem {
-        Canvas { sortingOrder: 30010 }
-        CanvasGroup {}
-        FriendlyMatchConnectingPanel {}
-
-        Label { text: "Connecting…"; fontSize: Theme.titleSize }
-    }
 }

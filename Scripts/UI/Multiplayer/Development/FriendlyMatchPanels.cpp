@@ -5,14 +5,12 @@
 #include "Platform/Ui/UiTweens.h"
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
-#include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Buttons/SkimmoButton.h"
 #include "Scripts/UI/Menus/BackButtonListener.h"
 
 namespace pw {
 
-PW_QML_TYPE(FriendlyMatchConnectingPanel)
 PW_QML_TYPE(FriendlyMatchCourseSelectPanel)
 PW_QML_TYPE(FriendlyMatchCourseSelectButton)
 PW_QML_TYPE(FriendlyMatchGameTypeSelectButton)
@@ -36,19 +34,6 @@ void SetTakesInput(CanvasGroup& group, bool takesInput) {
 }
 
 } // namespace
-
-Routine FriendlyMatchConnectingPanel::ShowWhileCovered() {
-    CanvasGroup& group = Require<CanvasGroup>();
-    group.SetAlpha(0);
-    co_await NextFrame();
-    co_await NextFrame();
-    Tweens::Fade(&group, 1, 0.5f);
-    while (TransitionManager::IsWaitingForFadeOut())
-        co_await NextFrame();
-    Tweens::Kill(&group);
-    Tweens::Fade(&group, 0, 0.3f);
-    SetTakesInput(group, false);
-}
 
 void FriendlyMatchCourseSelectPanel::OnCreated() {
     TarvoUIPanel::OnCreated();

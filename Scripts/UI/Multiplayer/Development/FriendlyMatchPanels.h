@@ -11,17 +11,6 @@
 // that are made here.
 namespace pw {
 
-/// Shows while the screen stays covered after a change of scene. Its object needs a `CanvasGroup`.
-class FriendlyMatchConnectingPanel : public Component {
-    Q_OBJECT
-
-protected:
-    void OnStarted() override { ShowWhileCovered(); }
-
-private:
-    Routine ShowWhileCovered();
-};
-
 /// A button for the random course, and one for each course.
 class FriendlyMatchCourseSelectPanel : public TarvoUIPanel {
     Q_OBJECT
