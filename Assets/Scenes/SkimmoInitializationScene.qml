@@ -24,9 +24,14 @@ Scene {
                     LoadOfflineContent {},
                     AuthenticateUser { menusOnly: true },
                     LoadOnlineContent { menusOnly: true },
+                    InitializeRemoteConfig {
+                        managerTemplate: "App/RemoteConfig"
+                        remoteConfigProvider: RemoteConfigProviderByteBrew {}
+                        cachedRemoteConfigProvider: RemoteConfigProviderPrefs {}
+                    },
                     ProcessAnimationSeenFlags {},
                     FirstTimeUserSetup { firstTimeUserUITemplate: "Boot/NameScreen"; menusOnly: true },
-                    InstantiateStartupObjects { objectTemplates: [] }
+                    InstantiateStartupObjects { objectTemplates: ["Ads/AdsManager"] }
                 ]
             }
         }

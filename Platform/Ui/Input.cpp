@@ -35,6 +35,7 @@ struct State {
     Vec2 Pointer;
     float Wheel = 0;
     bool IsTyping = false;
+    bool AreKeysCaptured = false;
 } state;
 
 // Each `Apply` returns false if its change has to wait for the next frame.
@@ -58,7 +59,7 @@ bool Apply(const Touch& change) {
 
 bool Apply(const KeyChange& change) {
     const int key = change.Stroke.Key == Qt::Key_Back ? Qt::Key_Escape : change.Stroke.Key;
-    if (change.IsDown && state.IsTyping && key != Qt::Key_Escape) {
+    if (change.IsDown && (state.AreKeysCaptured || (state.IsTyping && key != Qt::Key_Escape))) {
         LogExceptions([&] { Input::Typed.Raise(change.Stroke); });
         return true;
     }
@@ -152,6 +153,10 @@ void Input::SetTyping(bool isTyping) {
         return;
     QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
     QGuiApplication::inputMethod()->setVisible(isTyping);
+}
+
+void Input::SetKeysCaptured(bool areCaptured) {
+    state.AreKeysCaptured = areCaptured;
 }
 
 bool Input::Take(const QEvent& event) {

@@ -54,6 +54,8 @@ public:
     static Event<const Keystroke&> Typed;
     static bool IsTyping();
     static void SetTyping(bool isTyping);
+    /// For what covers the whole game: every key press goes to `Typed` alone, the back key too.
+    static void SetKeysCaptured(bool areCaptured);
 
     /// Queues a window event for the next frame. False if it is not input.
     static bool Take(const QEvent& event);

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/Template.h"
 #include "Scripts/Bootflow/IBootFlowInitializationStep.h"
+#include "Scripts/Infrastructure/SkimmoGlobals.h"
 
 namespace pw {
 
@@ -15,7 +16,7 @@ class AgeGate : public IBootFlowInitializationStep {
 public:
     // Flags in the `PreferencesStore`.
     static constexpr const char* ConfirmedAgeKey = "tracking_player_confirmed_age";
-    static constexpr const char* OverTrackingAgeKey = "tracking_player_over_tracking_age";
+    static constexpr const char* OverTrackingAgeKey = SkimmoGlobals::OverTrackingAgeKey;
     static constexpr const char* AcceptedTermsKey = "tracking_player_accepted_terms";
 
     Task<> Execute() override;

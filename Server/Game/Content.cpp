@@ -116,6 +116,11 @@ Content::Content(const fs::path& assetsFolder) : Courses(rules::LoadCourseCatalo
         json.at("names").get_to(BirdNames);
         Require(!BirdNames.empty(), "there are no names");
     });
+    ReadDataFile(data / "RemoteConfig.json", [&](const Json& json) {
+        Require(json.is_object(), "it is not an object");
+        for (const auto& [key, value] : json.items())
+            RemoteConfig[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    });
     ReadDataFile(data / "Economy.json", [&](const Json& json) {
         VideoBux = json.at("video_bux");
         VideoCooldownSeconds = json.at("video_cooldown_seconds");

@@ -63,6 +63,8 @@ struct Content {
     std::vector<std::string> BirdNames;
     /// Texts that any signed-in game may read, by name.
     std::map<std::string, std::string> Properties;
+    /// The game's tunables, as texts by key.
+    std::map<std::string, std::string> RemoteConfig;
     int VideoBux = 0;
     int VideoCooldownSeconds = 0;
 };

@@ -21,6 +21,10 @@ Json ReadXpLevels(Call& call) {
     return {{"xp_levels", std::move(rows)}};
 }
 
+Json ReadRemoteConfig(Call& call) {
+    return {{"values", call.Game.RemoteConfig}};
+}
+
 Json ReadTime(Call&) {
     return {{"server_time", UnixMilliseconds()}};
 }
@@ -30,6 +34,7 @@ Json ReadTime(Call&) {
 void AddAppOperations(Routes& routes) {
     routes.AddOperation("app/properties", ReadProperties);
     routes.AddOperation("app/xpLevels", ReadXpLevels);
+    routes.AddOperation("app/remoteConfig", ReadRemoteConfig);
     routes.AddOperation("app/time", ReadTime);
 }
 

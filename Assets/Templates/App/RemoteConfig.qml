@@ -1,0 +1,5 @@
+import Pellowick
+
+WorldObject {
+    SkimmoRemoteConfigManager { persistentSingleton: true }
+}

@@ -1,0 +1,91 @@
+#include "Scripts/UI/Ads/AdScreen.h"
+
+#include "Platform/Services/Ads/AdNetwork.h"
+#include "Platform/Ui/Input.h"
+#include "Scripts/UI/Ads/AdTestSuite.h"
+#include "Scripts/UI/Ads/AdViews.h"
+
+#include <QRandomGenerator>
+
+namespace pw {
+
+PW_QML_TYPE(AdScreen)
+
+namespace {
+
+template <class View>
+View* Open(const Template& source) {
+    View& view = Instantiate<View>(source);
+    view.Object().KeepAcrossScenes();
+    return &view;
+}
+
+} // namespace
+
+void AdScreen::OnCreated() {
+    AdNetwork::Instance().Presenter = this;
+    Input::Typed.Subscribe(this, &AdScreen::OnKey);
+    _nextPoster = QRandomGenerator::global()->bounded(1000);
+}
+
+void AdScreen::OnLateFrameUpdate() {
+    Input::SetKeysCaptured(_card || _testSuite);
+}
+
+void AdScreen::OnKey(const Keystroke& stroke) {
+    if (stroke.Key != Qt::Key_Escape && stroke.Key != Qt::Key_Back)
+        return;
+    if (_card)
+        _card->TryClose();
+    else if (_testSuite)
+        _testSuite->Close();
+}
+
+bool AdScreen::IsCardOpen() const {
+    return _card.Get() != nullptr;
+}
+
+void AdScreen::ShowCard(bool isRewarded) {
+    _card = Open<AdCard>(_cardTemplate);
+    _card->RewardEarned.Subscribe(this, [this] { RewardEarned.Raise(); });
+    _card->Clicked.Subscribe(this, [this] { CardClicked.Raise(); });
+    _card->CloseRequested.Subscribe(this, &AdScreen::CloseCard);
+    _card->Show(_nextPoster++, isRewarded);
+}
+
+void AdScreen::CloseCard() {
+    if (const Ref<AdCard> card = std::exchange(_card, {})) {
+        card->Object().Destroy();
+        CardClosed.Raise();
+    }
+}
+
+void AdScreen::ShowBanner(BannerSize size, BannerPosition position) {
+    HideBanner();
+    _banner = Open<AdBanner>(_bannerTemplate);
+    _banner->Place(size, position);
+    _banner->Tapped.Subscribe(this, [this](bool isExpanded) {
+        BannerClicked.Raise();
+        BannerExpandedChanged.Raise(isExpanded);
+    });
+    RefreshBanner();
+}
+
+void AdScreen::HideBanner() {
+    if (const Ref<AdBanner> banner = std::exchange(_banner, {}))
+        banner->Object().Destroy();
+}
+
+void AdScreen::RefreshBanner() {
+    if (_banner)
+        _banner->SetPoster(_nextPoster++);
+}
+
+void AdScreen::ShowTestSuite() {
+    if (!_testSuite)
+        _testSuite = Open<AdTestSuite>(_testSuiteTemplate);
+}
+
+} // namespace pw
+
+#include "moc_AdScreen.cpp"

@@ -1,0 +1,159 @@
+#include "Platform/Audio/AudioListener.h"
+#include "Platform/Core/Application.h"
+#include "Platform/Core/KeyValueStore.h"
+#include "Platform/Services/Ads/AdNetwork.h"
+#include "Scripts/App/GameApp.h"
+#include "Scripts/Framework/Network/GameTypeManager.h"
+#include "Scripts/Infrastructure/Utilities/TarvoHelper.h"
+#include "Scripts/Services/Ads/SkimmoAdsManager.h"
+#include "Scripts/Services/RemoteConfig/RemoteConfigManager.h"
+#include "Scripts/Session/SkimmoClientSessionManager.h"
+#include "Tarvo-Ads/Runtime/Core/TarvoAds.h"
+#include "Tests/ScreenSupport/ScreenTest.h"
+
+namespace pw {
+namespace {
+
+class Ads : public ScreenTest {
+protected:
+    void Launch() {
+        GameApp::CreatePersistentObjects();
+        TarvoHelper::Initialize();
+        Instantiate("App/SessionManager");
+        Instantiate("Ads/AdsManager");
+        Step(5);
+    }
+
+    void LaunchWithoutFreePlay() {
+        PreferencesStore().SetInt(TarvoAds::FREE_SESSIONS_KEY, 0);
+        PreferencesStore().SetFloat(TarvoAds::FREE_SECONDS_KEY, 0);
+        Launch();
+    }
+
+    void LeaveFor(double seconds) {
+        Application::SetInBackground(true);
+        StepSeconds(seconds);
+        Application::SetInBackground(false);
+        Step(2);
+    }
+
+    /// Restarts the hole, and sits through the interstitial if there is one.
+    bool MeetsInterstitial() {
+        GameTypeManager::RestartRoundEvent.Raise();
+        Step(3);
+        if (!IsCardOpen())
+            return false;
+        EXPECT_TRUE(AudioListener::IsPaused);
+        StepSeconds(2.5);
+        Tap("Close");
+        EXPECT_FALSE(AudioListener::IsPaused);
+        return true;
+    }
+
+    static bool IsCardOpen() { return AdNetwork::Instance().IsCardOpen(); }
+};
+
+TEST_F(Ads, ANewPlayerPlaysFreeUntilBothSessionsAndTheForegroundTimeAreSpent) {
+    Launch();
+    EXPECT_FALSE(MeetsInterstitial());
+    LeaveFor(100);
+    EXPECT_TRUE(TarvoAds::IsFreePlaySession);
+    LeaveFor(100);
+    EXPECT_FALSE(TarvoAds::IsFreePlaySession);
+
+    StepSeconds(295);
+    EXPECT_FALSE(MeetsInterstitial());
+    StepSeconds(6);
+    EXPECT_TRUE(MeetsInterstitial());
+    EXPECT_NEAR(TarvoAds::RefreshFreePlayTime(), 120, 1);
+    EXPECT_FALSE(MeetsInterstitial());
+}
+
+TEST_F(Ads, AFreeSessionOutlastsTheFreeTime) {
+    PreferencesStore().SetFloat(TarvoAds::FREE_SECONDS_KEY, 0);
+    Launch();
+    EXPECT_FALSE(MeetsInterstitial());
+    EXPECT_FALSE(MeetsInterstitial());
+}
+
+TEST_F(Ads, TheFirstChanceOfEachPlaySessionIsPassedOver) {
+    TarvoAds::FreePlaySecondsPerInterstitial = 0;
+    LaunchWithoutFreePlay();
+    EXPECT_FALSE(MeetsInterstitial());
+    EXPECT_TRUE(MeetsInterstitial());
+    LeaveFor(10);
+    EXPECT_TRUE(MeetsInterstitial());
+    LeaveFor(900);
+    EXPECT_FALSE(MeetsInterstitial());
+    EXPECT_TRUE(MeetsInterstitial());
+
+    SkimmoAdsManager::Singleton()->OnItemPurchaseCompleted();
+    EXPECT_NEAR(TarvoAds::RefreshFreePlayTime(), 600, 1);
+}
+
+TEST_F(Ads, AVideoRewardsOnlyWhenWatchedToItsEnd) {
+    LaunchWithoutFreePlay();
+    const Task<bool> closedEarly = SkimmoAdsManager::RewardedBuxButtonPressed();
+    StepSeconds(2);
+    LeaveFor(10);
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Await(closedEarly));
+    EXPECT_NEAR(TarvoAds::RefreshFreePlayTime(), 300, 1);
+
+    Step(2);
+    const Task<bool> watched = SkimmoAdsManager::ShowReRollEggRewarded();
+    EXPECT_FALSE(Await(SkimmoAdsManager::RewardedBuxButtonPressed())) << "One at a time.";
+    StepSeconds(5.5);
+    Tap("Close");
+    EXPECT_TRUE(Await(watched));
+    EXPECT_FALSE(AudioListener::IsPaused);
+}
+
+TEST_F(Ads, PremiumSeesNoneAndIsRewardedAtOnceUnlessAdsAreSwitchedOff) {
+    LaunchWithoutFreePlay();
+    SkimmoClientSessionManager::Singleton()->AccountDetails().HasPurchasedPremium = true;
+    EXPECT_FALSE(MeetsInterstitial());
+    EXPECT_FALSE(MeetsInterstitial());
+    EXPECT_TRUE(SkimmoAdsManager::RewardedBuxButtonPressed().Result());
+    EXPECT_TRUE(SkimmoAdsManager::ShowReRollEggRewarded().Result());
+    EXPECT_FALSE(IsCardOpen());
+
+    SkimmoAdsManager::RemoteConfigAdsEnabled = false;
+    EXPECT_FALSE(SkimmoAdsManager::RewardedBuxButtonPressed().Result());
+}
+
+TEST_F(Ads, AFailedLoadEndsItsRequestAndTheNextOneLoadsAgain) {
+    LaunchWithoutFreePlay();
+    SkimmoAdsManager::Singleton()->TarvoAdsImplementation()->SetInterstitialAdUnitId("other");
+    const Ref<AdPresenter> presenter = std::exchange(AdNetwork::Instance().Presenter, {});
+    const Task<> showing = SkimmoAdsManager::ShowMultiplayerInterstitial(true);
+    Step(3);
+    EXPECT_TRUE(showing.IsCompleted());
+
+    AdNetwork::Instance().Presenter = presenter;
+    SkimmoAdsManager::ShowMultiplayerInterstitial(true);
+    Step(3);
+    EXPECT_TRUE(IsCardOpen());
+}
+
+TEST_F(Ads, ASecondInitializeKeepsTheRunningNetwork) {
+    Launch();
+    TarvoAdsIronSource second("key", false, true, false, {}, false, {}, {}, BannerPosition::TopCenter);
+    TarvoAds::Initialize(second);
+    EXPECT_TRUE(TarvoAds::IsInitialized("test"));
+}
+
+TEST(RemoteConfig, TextsAreReadAsTheDefaultsTypeOrNotAtAll) {
+    const struct {
+        const char* Text;
+        RemoteValue Default, Expected;
+    } cases[] = {
+        {" fALSE ", true, false}, {"no", true, true}, {"-45", 7, -45},      {"1.5", 7, 7},
+        {"99999999999", 7, 7},    {"", 7, 7},         {"1.5", 2.0f, 1.5f}, {"1,5", 2.0f, 2.0f},
+    };
+    for (const auto& [text, fallback, expected] : cases)
+        EXPECT_EQ(RemoteConfigManager::ParseValue("Key", fallback, text), expected) << text;
+}
+
+} // namespace
+} // namespace pw
