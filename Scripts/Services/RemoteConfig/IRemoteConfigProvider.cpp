@@ -1,8 +1,12 @@
 #include "Scripts/Services/RemoteConfig/IRemoteConfigProvider.h"
 
+#include "Platform/Assets/Qml.h"
+
 #include <fmt/format.h>
 
 namespace pw {
+
+PW_QML_BASE(IRemoteConfigProvider)
 
 std::string ToText(const RemoteValue& value) {
     if (const bool* flag = std::get_if<bool>(&value))

@@ -15,7 +15,8 @@ protected:
     ~IRemoteConfigValue() = default;
 };
 
-/// Reads tunables from the live source while the player is signed in and that has answered, and otherwise from the cache.
+/// Reads tunables from the live source while the player is signed in and that has answered, and otherwise from the
+/// cache.
 class RemoteConfigManager : public SingletonComponent<RemoteConfigManager> {
     Q_OBJECT
 

@@ -1,25 +1,17 @@
 #include "Scripts/UI/Eggs/ReRollEggButton.h"
 
 #include "Scripts/Infrastructure/Errors/LocalizedErrorStrings.h"
-#include "Scripts/Session/SkimmoClientSessionManager.h"
+#include "Scripts/Services/Ads/SkimmoAdsManager.h"
 #include "Scripts/UI/Colors/ColorManager.h"
 #include "Scripts/UI/Dialogs/DialogPopup.h"
+#include "Tarvo-Ads/Runtime/Core/TarvoAds.h"
 
 namespace pw {
 
 PW_QML_TYPE(ReRollEggButton)
 
-namespace {
-
-bool HasPurchasedPremium() {
-    const auto session = SessionManager::TryGetSingleton<SkimmoClientSessionManager>();
-    return session && session->AccountDetails().HasPurchasedPremium;
-}
-
-} // namespace
-
 bool ReRollEggButton::IsOffered() {
-    return HasPurchasedPremium() || Video.has_value();
+    return SkimmoAdsManager::DoesPlayerHavePremium() || SkimmoAdsManager::RemoteConfigAdsEnabled;
 }
 
 void ReRollEggButton::OnCreated() {
@@ -34,8 +26,8 @@ void ReRollEggButton::OnCreated() {
 
 void ReRollEggButton::OnEnabled() {
     CustomButton::OnEnabled();
-    _hasPurchasedPremium = HasPurchasedPremium();
-    _rewardedAdAvailable = Video && Video->IsRewardedAdReady();
+    _hasPurchasedPremium = SkimmoAdsManager::DoesPlayerHavePremium();
+    _rewardedAdAvailable = TarvoAds::IsRewardedAdReady();
     _iconImage->SetSprite(_hasPurchasedPremium ? _premiumIcon : _watchAdIcon);
     ColorManager::Instance().SetGreyscaleState(Object(), !_hasPurchasedPremium && !_rewardedAdAvailable);
 }
@@ -46,7 +38,7 @@ Task<> ReRollEggButton::OnRerollEggForAdClicked() {
         DialogPopup::GenericOkPreset().WithLocalizedText(ERROR_DIALOG_GENERIC_HEADER, ERROR_NO_AD_AVAILABLE).Show();
         co_return;
     }
-    const Task<bool> showing = Video->ShowReRollEggRewarded();
+    const Task<bool> showing = SkimmoAdsManager::ShowReRollEggRewarded();
     const bool isGranted = co_await showing;
     if (isGranted)
         RerollEgg();

@@ -14,15 +14,6 @@ class ReRollEggButton : public CustomButton {
     Q_PROPERTY(QString watchAdIcon MEMBER _watchAdIcon REQUIRED)
 
 public:
-    struct RewardedVideo {
-        std::function<bool()> IsRewardedAdReady;
-        /// Yields whether the re-roll may go ahead.
-        std::function<Task<bool>()> ShowReRollEggRewarded;
-    };
-
-    /// Set by whoever supplies ads.
-    static inline std::optional<RewardedVideo> Video;
-
     /// Whether this player has any way to pay for a re-roll.
     static bool IsOffered();
 

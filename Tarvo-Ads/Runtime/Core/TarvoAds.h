@@ -9,7 +9,8 @@ namespace pw {
 class TarvoAdsImplementation;
 
 /// The way to the ad network, with the free-play rules in between: no interstitials or banners during a free-play
-/// session, or while free-play time is left. Every launch and every resume is a session. Rewarded videos are never skipped.
+/// session, or while free-play time is left. Every launch and every resume is a session. Rewarded videos are never
+/// skipped.
 class TarvoAds {
 public:
     // In the `PreferencesStore`.

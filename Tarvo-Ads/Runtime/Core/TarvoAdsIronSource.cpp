@@ -116,8 +116,9 @@ void TarvoAdsIronSource::HookRewardedVideo() {
         OnShowAdFailure();
         RewardedShowFailedEvent.Raise(CurrentRequest, error, video.Info());
     });
-    video.Clicked.Subscribe(
-        this, [this, &video](const AdInfo& info) { RewardedClickedEvent.Raise(CurrentRequest, video.Placement(), info); });
+    video.Clicked.Subscribe(this, [this, &video](const AdInfo& info) {
+        RewardedClickedEvent.Raise(CurrentRequest, video.Placement(), info);
+    });
 }
 
 void TarvoAdsIronSource::LoadRewarded() {

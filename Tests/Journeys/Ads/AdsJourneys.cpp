@@ -70,7 +70,7 @@ TEST_F(AdsJourney, AChildGetsTheDefaultsAndIsNotTracked) {
     WaitForLandingMenu(game);
     EXPECT_THAT(FreeSessionsAtLaunch(game), HasSubstr("Value: 2"));
 
-    game.Do("tap settingsButton");
+    game.Do("tap SettingsButton");
     for (int taps = 0; taps < 10; ++taps)
         game.Do("tap PlayerId");
     const std::string report = game.Do("wait-for AdTestSuite\n text AdTestSuite/Report");

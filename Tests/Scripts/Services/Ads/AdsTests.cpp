@@ -45,11 +45,12 @@ protected:
             return false;
         EXPECT_TRUE(AudioListener::IsPaused);
         StepSeconds(2.5);
-        Tap("Close");
+        CloseCard();
         EXPECT_FALSE(AudioListener::IsPaused);
         return true;
     }
 
+    void CloseCard() { Tap(Find("AdCard").FindDescendant("Close")->Require<RectItem>().WorldRect().Center()); }
     static bool IsCardOpen() { return AdNetwork::Instance().IsCardOpen(); }
 };
 
@@ -104,7 +105,7 @@ TEST_F(Ads, AVideoRewardsOnlyWhenWatchedToItsEnd) {
     const Task<bool> watched = SkimmoAdsManager::ShowReRollEggRewarded();
     EXPECT_FALSE(Await(SkimmoAdsManager::RewardedBuxButtonPressed())) << "One at a time.";
     StepSeconds(5.5);
-    Tap("Close");
+    CloseCard();
     EXPECT_TRUE(Await(watched));
     EXPECT_FALSE(AudioListener::IsPaused);
 }
@@ -148,7 +149,7 @@ TEST(RemoteConfig, TextsAreReadAsTheDefaultsTypeOrNotAtAll) {
         const char* Text;
         RemoteValue Default, Expected;
     } cases[] = {
-        {" fALSE ", true, false}, {"no", true, true}, {"-45", 7, -45},      {"1.5", 7, 7},
+        {" fALSE ", true, false}, {"no", true, true}, {"-45", 7, -45},     {"1.5", 7, 7},
         {"99999999999", 7, 7},    {"", 7, 7},         {"1.5", 2.0f, 1.5f}, {"1,5", 2.0f, 2.0f},
     };
     for (const auto& [text, fallback, expected] : cases)

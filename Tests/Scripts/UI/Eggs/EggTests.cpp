@@ -3,11 +3,11 @@
 #include "Scripts/App/GameApp.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
+#include "Scripts/Services/Ads/SkimmoAdsManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Dialogs/DialogPopup.h"
 #include "Scripts/UI/Eggs/EggOpenMenu.h"
 #include "Scripts/UI/Eggs/EggStage.h"
-#include "Scripts/UI/Eggs/ReRollEggButton.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
 #include "Tests/ServerSupport/TestServer.h"
 
@@ -62,7 +62,7 @@ protected:
         SignIn();
     }
 
-    ~Eggs() override { ReRollEggButton::Video.reset(); }
+    ~Eggs() override { SkimmoAdsManager::RemoteConfigAdsEnabled = true; }
 
     static SkimmoClientSessionManager& Session() { return *SkimmoClientSessionManager::Singleton(); }
     void SignIn() { ASSERT_TRUE(Await(Session().AuthenticatePlayer())->IsAuthenticated); }
@@ -125,6 +125,7 @@ protected:
 };
 
 TEST_F(Eggs, HatchOneAfterAnotherWithTheirRaritysEffectsUntilTheNestIsEmpty) {
+    SkimmoAdsManager::RemoteConfigAdsEnabled = false;
     for (const char* egg : {"EggCommon", "EggRare", "EggEpic", "EggLegendary"})
         Buy(egg);
     Enter(false);
@@ -178,13 +179,18 @@ TEST_F(Eggs, AReRolledTargetEggStaysUntilItsNewBirdIsSeenAndIsNotReRolledAgain) 
 }
 
 TEST_F(Eggs, WithoutPremiumAReRollTakesAVideoWatchedToItsEnd) {
-    bool isReady = false, isWatched = false;
-    ReRollEggButton::Video = {[&] { return isReady; }, [&]() -> Task<bool> { co_return isWatched; }};
+    const auto watchFor = [&](float seconds) {
+        Press("ReRoll");
+        StepSeconds(seconds);
+        PressKey(Qt::Key_Escape);
+        Settle();
+        Settle(5);
+    };
     Buy("EggCommon");
     Buy("EggCommon");
     Enter(false);
     HatchToDetails();
-    isReady = true;
+    Instantiate("Ads/AdsManager");
     Press("ReRoll");
     ASSERT_TRUE(DialogPopup::Instance()->IsActive());
     DialogPopup::Instance()->Pop();
@@ -193,11 +199,9 @@ TEST_F(Eggs, WithoutPremiumAReRollTakesAVideoWatchedToItsEnd) {
 
     HatchToDetails();
     const Bird first = Hatchling();
-    Press("ReRoll");
+    watchFor(0.1f);
     EXPECT_EQ(BirdsOnServer().back(), first);
-    isWatched = true;
-    Press("ReRoll");
-    Settle(5);
+    watchFor(6);
     EXPECT_NE(Hatchling(), first);
     EXPECT_EQ(BirdsOnServer().back(), Hatchling());
 }
