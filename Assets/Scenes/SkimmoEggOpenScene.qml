@@ -83,7 +83,7 @@ Scene {
 
             Rays { size: "2000,2000"; CanvasGroup { id: rays } }
             Celebration { id: celebration }
-            Egg { id: egg; objectName: "Egg"; position: "0,50" }
+            Egg { id: egg; objectName: "Egg"; position: "0,50"; TutorialObject { identity: "DataContainers/Tutorials/Objects/Egg.qml" } }
             RenderItem {
                 position: "0,50"
                 size: "10,10"
@@ -171,6 +171,8 @@ Scene {
             size: "700,180"
 
             Canvas { id: cornerCanvas }
+            // So that the tutorial's end sorts it back.
+            TutorialUIButton { identity: "DataContainers/Tutorials/Objects/EggCorner.qml" }
             CanvasGroup {}
 
             CornerButton { objectName: "Close"; localized: "EGG_CLOSE"; sound: "Ui/Back"; CustomButton { id: close } }

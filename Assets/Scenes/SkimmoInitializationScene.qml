@@ -15,6 +15,8 @@ Scene {
             SkimmoInitialization_State {
                 id: boot
                 homeState: flow.launchState
+                connectState: flow.connectState
+                welcomeTutorialData: "DataContainers/Tutorials/Welcome.qml"
                 initializationSteps: [
                     SplashScreenFinished { menusOnly: true },
                     AgeGate { ageGatePopupTemplate: "Boot/AgeGateScreen"; menusOnly: true },
@@ -31,7 +33,7 @@ Scene {
                     },
                     ProcessAnimationSeenFlags {},
                     FirstTimeUserSetup { firstTimeUserUITemplate: "Boot/NameScreen"; menusOnly: true },
-                    InstantiateStartupObjects { objectTemplates: ["Ads/AdsManager"] }
+                    InstantiateStartupObjects { objectTemplates: ["Ads/AdsManager", "Tutorial/TutorialOverlay"] }
                 ]
             }
         }

@@ -63,6 +63,9 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
     if (Application::IsDevelopmentBuild) {
         commandLine.add_flag("--debug-unlock", options.DebugUnlock, "Show the button that opens every course");
         commandLine.add_flag("--connect-panels", options.ConnectPanels, "Show the LAN, relay and matchmaking panels");
+        commandLine
+            .add_option("--completed-tutorials", options.CompletedTutorials, "Leave these out: welcome,first-egg")
+            ->delimiter(',');
         AddQuickLaunchOptions(commandLine, options);
     }
 }

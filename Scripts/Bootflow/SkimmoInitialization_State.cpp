@@ -2,8 +2,11 @@
 
 #include "Platform/Core/LogHook.h"
 #include "Platform/Core/TypeName.h"
+#include "Scripts/Framework/Network/NetworkGameManager.h"
+#include "Scripts/Framework/Session/ClientSessionManager.h"
 #include "Scripts/Framework/StateMachine/FSM_Machine.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
+#include "Scripts/Tutorial/TutorialManager.h"
 
 namespace pw {
 
@@ -72,8 +75,41 @@ Task<> SkimmoInitialization_State::RunStep(Ref<IBootFlowInitializationStep> step
 }
 
 Task<> SkimmoInitialization_State::OnInitializationComplete() {
-    Machine().ChangeState(_homeState);
-    co_return;
+    if (TutorialData* tutorial = FindWelcomeTutorial())
+        co_await PlayWelcomeTutorial(tutorial);
+    // A tutorial that got as far as its hole comes home by leaving the match.
+    if (IsStateActive)
+        Machine().ChangeState(_homeState);
+}
+
+TutorialData* SkimmoInitialization_State::FindWelcomeTutorial() const {
+    if (_welcomeTutorialData.empty() || !TutorialManager::TryGetSingleton() || LaunchOptions::Current.SkipsMenus())
+        return nullptr;
+    TutorialData& tutorial = Assets::Load<TutorialData>(_welcomeTutorialData);
+    return TutorialManager::HasCompletedTutorial(tutorial) ? nullptr : &tutorial;
+}
+
+Task<> SkimmoInitialization_State::PlayWelcomeTutorial(Ref<TutorialData> tutorial) {
+    Log::Info("[INIT] Entering Tutorial.");
+    const Ref<ClientSessionManager> session = ClientSessionManager::Singleton();
+    session->ConnectReadyEvent.Subscribe(this, &SkimmoInitialization_State::OnConnectReady);
+    co_await DelayRealtime(1);
+    try {
+        const Task<> playing = TutorialManager::Singleton()->PlayTutorial(tutorial, false);
+        co_await playing;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        // A training hole has no way out of its own.
+        if (const auto game = NetworkGameManager::Singleton())
+            game->ExitGame();
+    }
+    session->ConnectReadyEvent.Unsubscribe(this);
+}
+
+// The connect state loads the game scene behind the wipe.
+void SkimmoInitialization_State::OnConnectReady(bool success) {
+    if (success)
+        Machine().ChangeState(_connectState);
 }
 
 } // namespace pw

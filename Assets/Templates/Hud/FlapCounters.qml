@@ -3,6 +3,8 @@ import "../Widgets"
 
 RectItem {
     FlapCountUIController { id: controller; screenFlapCounterNode: counter; swishNode: swish }
+    CanvasGroup {}
+    TutorialObject { identity: "DataContainers/Tutorials/Objects/FlapCounters.qml" }
 
     RectItem {
         objectName: "FlapCounter"

@@ -14,6 +14,8 @@ RectItem {
         pivot: "0.5,0.5"
 
         CustomButton { id: button }
+        Canvas {}
+        TutorialUIButton { identity: "DataContainers/Tutorials/Objects/" + (flap.pointsLeft ? "FlapLeft" : "FlapRight") + ".qml" }
 
         Box {
             position: Qt.point(flap.pointsLeft ? -30 : 30, button.pressed ? -30 : -20)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace pw {
 
@@ -23,6 +24,8 @@ struct LaunchOptions {
     bool ConnectPanels = false;
     /// An invitation to a lobby; empty for none.
     std::string Link;
+    /// The ids of tutorials that count as completed for this run, in a development build.
+    std::vector<std::string> CompletedTutorials;
 
     // These skip the menus, in a development build.
     /// A level key: the hole to play alone, or as a LAN host in every round.

@@ -5,7 +5,7 @@
 #include "Tests/ServerSupport/TestServer.h"
 
 #include <fstream>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace pw {
 namespace {
@@ -68,13 +68,20 @@ TEST(SuperstarJourney, TheLastOf270HolesOpensSuperstarsAndTheirRewardsArePaidOnc
     // Its last stage has the Home button.
     while (!game.Shows("ScoreBoard/Home"))
         game.Do("tap ScoreBoard/Next\n wait 3");
-    game.Do("tap ScoreBoard/Home\n wait-for SuperStarUnlock\n wait 10");
+    game.Do("tap ScoreBoard/Home\n wait-for SuperStarUnlock\n wait-for TapHint");
+    EXPECT_FALSE(game.Shows("SuperStarUnlock/Next"));
+    EXPECT_FALSE(game.Shows("Tutorial/Skip"));
+    game.Do("tap @720,700\n wait-gone TapHint\n wait-for TapHint\n tap @720,700\n wait-for SuperStarUnlock/Next");
+    EXPECT_THAT(game.Do("text SuperStarUnlock/Collected"), testing::HasSubstr("You already have"));
+    EXPECT_GT(std::stoi(game.Do("text SuperStarUnlock/Bux")), 0);
+    game.Do("tap SuperStarUnlock/Next\n wait-gone SuperStarUnlock\n wait 10");
 
     // Each sign-in reports the progress again, and replaces the account by the server's.
     for (int launch = 0; launch < 2; ++launch) {
         game.Restart();
         WaitForLandingMenu(game);
         EXPECT_EQ(StoredWealth(game), paidByTheGame);
+        EXPECT_FALSE(game.Shows("SuperStarUnlock"));
     }
 }
 

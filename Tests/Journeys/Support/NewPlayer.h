@@ -13,6 +13,8 @@ namespace pw {
 std::vector<std::string> WithServer(const server::TestServer& server, std::vector<std::string> moreOptions = {});
 /// The same with a backend that nobody answers for.
 std::vector<std::string> WithoutServer(std::vector<std::string> moreOptions = {});
+/// Those two leave out the welcome and the first egg's tutorial. This puts them back.
+std::vector<std::string> WithTutorials(std::vector<std::string> options);
 
 /// Takes a new player through all that a first launch asks, up to the landing menu.
 void ReachLandingMenu(DrivenGame& game, const std::string& name = "Robin");
@@ -21,5 +23,7 @@ void WaitForLandingMenu(DrivenGame& game);
 
 /// The first question alone, answered with an age of about 25.
 void PassAgeGate(DrivenGame& game);
+/// Both questions, without waiting for what follows.
+void PassAgeAndName(DrivenGame& game, const std::string& name = "Robin");
 
 } // namespace pw

@@ -159,10 +159,13 @@ void SkimmoCameraController::OnLoadedLevel(SceneObject& level) {
 
     const Ref<GameTypeManager> gameType = GameTypeManager::Singleton();
     const bool isRestarting = std::exchange(_isRestartingHole, false);
-    if (!gameType || gameType->CurrentServerState() == ServerStateType::Play || isRestarting)
+    if (!gameType || gameType->CurrentServerState() == ServerStateType::Play || isRestarting) {
         SetActiveCamera(*_playerCamera);
-    else
+        // Somebody may be waiting for the showcase that a restart has cut short.
+        CameraShowcaseHoleAnimationCompletedEvent.Raise();
+    } else {
         _showcase = ShowcaseHole();
+    }
 }
 
 Routine SkimmoCameraController::ShowcaseHole() {
