@@ -33,6 +33,7 @@ Scene {
         Canvas { sortingOrder: 10 }
         CanvasGroup {}
         EggOpenMenu {
+            shopMenus: ["ShopMenu"]
             stage: stage
             mainCanvasGroup: main
             upperLeftCornerParentTransform: title

@@ -3,6 +3,7 @@ import "../Templates/Collection"
 import "../Templates/MainMenu"
 import "../Templates/Multiplayer"
 import "../Templates/Settings"
+import "../Templates/Shop"
 import "../Templates/SinglePlayer"
 
 // One line for each menu; docs/main-menu.md says how to add one.
@@ -12,7 +13,7 @@ Scene {
     Header { id: header }
     Settings { openButton: header.settingsButton }
     TabColumn {
-        Tab { id: shopTab; objectName: "ShopTab"; icon: "Art/MainMenu/Shop.svg"; localized: "MAIN_MENU_TAB_SHOP"; color: Theme.purple; interactable: false }
+        Tab { id: shopTab; objectName: "ShopTab"; icon: "Art/MainMenu/Shop.svg"; localized: "MAIN_MENU_TAB_SHOP"; color: Theme.purple }
         Tab { id: homeTab; objectName: "HomeTab"; icon: "Art/MainMenu/Birdhouse.svg"; localized: "MAIN_MENU_TAB_HOME" }
         Tab { id: aviaryTab; objectName: "AviaryTab"; icon: "Art/MainMenu/Birdie.svg"; localized: "MAIN_MENU_TAB_BIRDIES"; color: Theme.blue }
     }
@@ -26,5 +27,6 @@ Scene {
     AviaryPage { id: aviary; tabButton: aviaryTab.button }
     CollectionPage { openButton: aviary.collectionButton }
     BirdDetails {}
+    ShopPage { tabButton: shopTab.button }
     MultiplayerMenu { openButton: landing.multiplayerModeButton }
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Platform/Ui/ScrollView.h"
+#include "Scripts/UI/MainMenu/MainMenuNavigationButton.h"
+#include "Scripts/UI/Menus/MenuPanel.h"
+
+namespace pw {
+
+/// The main menu's shop tab: a column of rows, each with buttons among its children.
+class ShopMenu : public MenuPanel {
+    Q_OBJECT
+    Q_PROPERTY(pw::MainMenuNavigationButton* shopButton MEMBER _shopButton)
+    Q_PROPERTY(pw::ScrollView* scrollRect MEMBER _scrollRect REQUIRED)
+    Q_PROPERTY(pw::RectItem* buxRowTransform MEMBER _buxRowTransform REQUIRED)
+
+public:
+    /// Makes it the only menu, unless it is the active one already.
+    Task<> OpenAsync();
+    /// Brings a row to the middle and has its buttons hop. The shop takes no input meanwhile.
+    void ScrollToItem(RectItem& target);
+    void ScrollToBuxRow() { ScrollToItem(*_buxRowTransform); }
+
+private:
+    void OnStarted() override;
+    void OnBackButtonPressed() override;
+    void OnPreEnterTransition() override;
+    Task<> EnterTransition() override;
+    void OnPreExitTransition() override;
+    Task<> ExitTransition() override;
+    void OnPostExitTransition() override;
+
+    void OnShopButtonClicked();
+
+    Ref<MainMenuNavigationButton> _shopButton;
+    Ref<ScrollView> _scrollRect;
+    Ref<RectItem> _buxRowTransform;
+};
+
+/// Opens the shop, and scrolls to one of its rows.
+class GotoShopRowButton : public CustomButton {
+    Q_OBJECT
+
+protected:
+    void OnCreated() override;
+    virtual void ScrollToRow(ShopMenu& shop) const = 0;
+
+private:
+    Task<> GoToRow();
+};
+
+class GotoBuxShopButton : public GotoShopRowButton {
+    Q_OBJECT
+
+    void ScrollToRow(ShopMenu& shop) const override { shop.ScrollToBuxRow(); }
+};
+
+} // namespace pw
