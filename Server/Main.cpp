@@ -32,6 +32,7 @@ struct Options {
     std::string Database = DefaultDatabaseFile();
     fs::path Assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "Assets";
     bool AllowPlainHttp = false;
+    std::optional<bool> HasTestStore;
 };
 
 void Describe(CLI::App& app, Options& options) {
@@ -49,6 +50,7 @@ void Describe(CLI::App& app, Options& options) {
     certificate->needs(key);
     key->needs(certificate);
     app.add_flag("--allow-plain-http", options.AllowPlainHttp, "Serve beyond loopback without TLS, as behind a proxy");
+    app.add_option("--test-store", options.HasTestStore, "on or off; by default on only for players on this machine");
     app.add_option("--minimum-app-version", options.Api.MinimumAppVersion, "Older games are told to update");
     app.add_option("--rate-limit", options.Api.RateLimit, "Requests a second from one address; 0 for no limit")
         ->check(CLI::Range(0, 1'000'000));
@@ -95,7 +97,9 @@ void Serve(const Options& options) {
                  .Port = options.RelayPort.value_or(options.Http.Port),
                  .PublicAddress = options.RelayAddress,
                  .MostConnectionsPerAddress = options.Http.MostConnectionsPerAddress});
-    Backend backend(options.Api, content, relay, options.Database);
+    BackendOptions api = options.Api;
+    api.HasTestStore = options.HasTestStore.value_or(http.IsOnLoopback() && !options.AllowPlainHttp);
+    Backend backend(api, content, relay, options.Database);
     http.Start(backend);
     Log("Relaying on UDP port {}", relay.Port());
     Log("Listening on {}", http.Url());

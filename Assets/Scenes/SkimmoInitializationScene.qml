@@ -31,6 +31,7 @@ Scene {
                         remoteConfigProvider: RemoteConfigProviderByteBrew {}
                         cachedRemoteConfigProvider: RemoteConfigProviderPrefs {}
                     },
+                    InitializeInAppPurchasing { skimmoPurchasingManagerTemplate: "Store/Purchasing"; menusOnly: true },
                     ProcessAnimationSeenFlags {},
                     FirstTimeUserSetup { firstTimeUserUITemplate: "Boot/NameScreen"; menusOnly: true },
                     InstantiateStartupObjects { objectTemplates: ["Ads/AdsManager", "Tutorial/TutorialOverlay"] }

@@ -8,6 +8,7 @@
 #include "Scripts/DataManagement/Items/ItemCatalog.h"
 #include "Scripts/DataManagement/Items/UserItemInventory.h"
 #include "Scripts/Infrastructure/Utilities/AppLaunchCounter.h"
+#include "Scripts/Services/Purchasing/PurchasingManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 
 namespace pw {
@@ -19,6 +20,7 @@ PW_QML_TYPE(InitializeCatalogs)
 PW_QML_TYPE(LoadOfflineContent)
 PW_QML_TYPE(AuthenticateUser)
 PW_QML_TYPE(LoadOnlineContent)
+PW_QML_TYPE(InitializeInAppPurchasing)
 PW_QML_TYPE(ProcessAnimationSeenFlags)
 PW_QML_TYPE(InstantiateStartupObjects)
 
@@ -71,6 +73,19 @@ Task<> LoadOnlineContent::Execute() {
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
+}
+
+Task<> InitializeInAppPurchasing::Execute() {
+    constexpr double LimitSeconds = 2;
+    PurchasingManager& manager = Instantiate<PurchasingManager>(_skimmoPurchasingManagerTemplate);
+    if (!ClientSessionManager::Singleton()->IsAuthenticated())
+        co_return;
+    const Task<> starting = manager.InitializeAsync();
+    const double deadline = Time::Realtime() + LimitSeconds;
+    while (!starting.IsCompleted() && Time::Realtime() <= deadline)
+        co_await NextFrame();
+    if (starting.IsFaulted())
+        starting.Result();
 }
 
 Task<> ProcessAnimationSeenFlags::Execute() {

@@ -74,6 +74,19 @@ public:
     Task<> Execute() override;
 };
 
+/// Creates the purchasing manager and, if signed in, gives the store a moment to start. A slow one starts behind the
+/// menus.
+class InitializeInAppPurchasing : public IBootFlowInitializationStep {
+    Q_OBJECT
+    Q_PROPERTY(QString skimmoPurchasingManagerTemplate MEMBER _skimmoPurchasingManagerTemplate REQUIRED)
+
+public:
+    Task<> Execute() override;
+
+private:
+    Template _skimmoPurchasingManagerTemplate;
+};
+
 /// On the very first launch, keeps the courses that are open already from playing their unlock animations.
 class ProcessAnimationSeenFlags : public IBootFlowInitializationStep {
     Q_OBJECT

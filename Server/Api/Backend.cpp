@@ -2,6 +2,7 @@
 
 #include "Server/Common/Log.h"
 #include "Server/Game/Lobbies.h"
+#include "Server/Game/Orders.h"
 #include "Server/Game/Sessions.h"
 #include "Server/Game/Throttle.h"
 #include "Server/Operations/Operations.h"
@@ -70,6 +71,7 @@ Backend::Backend(BackendOptions options, const Content& content, Relay& relay, c
             }
         });
     }
+    _database.Run(MakeReceiptKey);
     _database.Run([this](Connection& db) { UnlistLobbiesOf(db, _relay); });
     _relay.Start(std::bind_front(&Backend::OnLobbyEnded, this));
 }

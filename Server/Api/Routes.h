@@ -18,6 +18,8 @@ struct BackendOptions {
     std::string MinimumAppVersion;
     /// Requests a second from one address; 0 for no limit.
     int RateLimit = 50;
+    /// It gives its goods away.
+    bool HasTestStore = false;
 };
 
 struct Request {

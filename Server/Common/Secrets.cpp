@@ -79,6 +79,21 @@ std::string Digest(std::string_view text) {
     return Hex(hash);
 }
 
+std::string Sign(std::string_view text, std::string_view key) {
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, BytesOf(key).data(), key.size());
+    crypto_auth_hmacsha256_update(&state, BytesOf(text).data(), text.size());
+    std::array<unsigned char, crypto_auth_hmacsha256_BYTES> signature;
+    crypto_auth_hmacsha256_final(&state, signature.data());
+    return Hex(signature);
+}
+
+bool IsSigned(std::string_view text, std::string_view key, std::string_view signature) {
+    const std::string expected = Sign(text, key);
+    return signature.size() == expected.size() &&
+           sodium_memcmp(signature.data(), expected.data(), expected.size()) == 0;
+}
+
 std::string HashPassword(std::string_view password) {
     char hash[crypto_pwhash_argon2id_STRBYTES];
     if (crypto_pwhash_argon2id_str(hash, password.data(), password.size(), crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,

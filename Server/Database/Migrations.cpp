@@ -60,6 +60,17 @@ const Migration Migrations[] = {
             relay_address TEXT NOT NULL,
             relay_port INTEGER NOT NULL,
             expires_at BIGINT NOT NULL))"}},
+    {3,
+     {"CREATE TABLE server_keys (name TEXT PRIMARY KEY, secret TEXT NOT NULL)",
+      R"(CREATE TABLE orders (
+            id TEXT PRIMARY KEY,
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            product_id TEXT NOT NULL,
+            goods TEXT NOT NULL,
+            created_at_ms BIGINT NOT NULL,
+            paid_at_ms BIGINT NOT NULL DEFAULT 0,
+            rewards TEXT NOT NULL DEFAULT 'null'))",
+      "CREATE INDEX orders_by_account ON orders (account_id, created_at_ms)"}},
 };
 
 } // namespace

@@ -121,6 +121,7 @@ Content::Content(const fs::path& assetsFolder) : Courses(rules::LoadCourseCatalo
         for (const auto& [key, value] : json.items())
             RemoteConfig[key] = value.is_string() ? value.get<std::string>() : value.dump();
     });
+    ReadDataFile(data / "Store.json", [&](const Json& json) { Store = StoreCatalog::Read(json, *this); });
     ReadDataFile(data / "Economy.json", [&](const Json& json) {
         VideoBux = json.at("video_bux");
         VideoCooldownSeconds = json.at("video_cooldown_seconds");

@@ -4,6 +4,7 @@
 #include "Scripts/Rules/CourseCatalog.h"
 #include "Scripts/Rules/ExperienceLevels.h"
 #include "Scripts/Rules/Standings.h"
+#include "Server/Game/StoreCatalog.h"
 
 #include <optional>
 
@@ -65,6 +66,7 @@ struct Content {
     std::map<std::string, std::string> Properties;
     /// The game's tunables, as texts by key.
     std::map<std::string, std::string> RemoteConfig;
+    StoreCatalog Store;
     int VideoBux = 0;
     int VideoCooldownSeconds = 0;
 };

@@ -1,6 +1,7 @@
 #include "Server/Game/Progress.h"
 
 #include "Server/Api/ApiError.h"
+#include "Server/Game/Offers.h"
 #include "Server/Game/Payout.h"
 
 namespace pw::server {
@@ -61,6 +62,7 @@ Json Progress::MergeAndPay(Account& player, const Content& content, const Argume
         return Json::array();
 
     Save(player);
+    FillPiggyBank(player, content, CountHolesImprovedSince(before));
     std::vector<rules::SkimmoReward> rewards;
     for (const auto& achievement : AchievementsBetween(before.Standings(), Standings(), content.CountedHoles))
         rewards.push_back(achievement.Reward(content.Rewards));
@@ -83,6 +85,15 @@ void Progress::MergeCourse(Course& course, const rules::CourseRecord& record, co
         hole.Rank = std::max(hole.Rank, CalculateStarRank(holeRecord.LowestFlapsModePars, hole.Flaps, true));
         hole.LastSeenRank = std::clamp(ReportedLastSeenRank(result), hole.LastSeenRank, hole.Rank);
     }
+}
+
+int Progress::CountHolesImprovedSince(Progress before) const {
+    int count = 0;
+    for (const auto& [courseId, course] : _courses) {
+        for (const auto& [index, hole] : course.Holes)
+            count += hole.Flaps < before._courses[courseId].Holes[index].Flaps;
+    }
+    return count;
 }
 
 rules::Standings Progress::Standings() const {

@@ -35,6 +35,7 @@ private:
     };
 
     static void MergeCourse(Course& course, const rules::CourseRecord& record, const Arguments& reported);
+    int CountHolesImprovedSince(Progress before) const;
     rules::Standings Standings() const;
     void Save(Account& player) const;
 

@@ -8,6 +8,7 @@ namespace pw::server {
 void AddSignInOperations(Routes& routes);
 void AddPlayerOperations(Routes& routes);
 void AddItemOperations(Routes& routes);
+void AddStoreOperations(Routes& routes);
 void AddAppOperations(Routes& routes);
 void AddBirdScripts(Routes& routes);
 void AddProgressScripts(Routes& routes);
@@ -17,6 +18,7 @@ inline void AddAllOperations(Routes& routes) {
     AddSignInOperations(routes);
     AddPlayerOperations(routes);
     AddItemOperations(routes);
+    AddStoreOperations(routes);
     AddAppOperations(routes);
     AddBirdScripts(routes);
     AddProgressScripts(routes);

@@ -1,5 +1,6 @@
 #include "Scripts/Rules/PlayerName.h"
 #include "Server/Game/Aviary.h"
+#include "Server/Game/Offers.h"
 #include "Server/Game/PartsPool.h"
 #include "Server/Operations/Operations.h"
 
@@ -37,6 +38,8 @@ Json ReadSingleton(Call& call) {
     const std::string type = call.Args.Text("entityType");
     if (type == "aviary")
         return {{"entityType", type}, {"data", Aviary::Load(call.Player).Write()}};
+    if (type == "private")
+        return {{"entityType", type}, {"data", Offers::LoadFresh(call.Player, call.Game).Write()}};
     if (type == "parts_pool")
         return {{"entityType", type}, {"data", PartsPool::Load(call.Player).Write()}};
     return Json::object();

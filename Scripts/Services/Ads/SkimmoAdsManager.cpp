@@ -6,6 +6,7 @@
 #include "Scripts/Gameplay/Simulation/Match/SinglePlayerManager.h"
 #include "Scripts/Infrastructure/SkimmoGlobals.h"
 #include "Scripts/Services/Ads/SimplePlaySessionDetector.h"
+#include "Scripts/Services/Purchasing/PurchasingManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Settings/SettingsMenu.h"
 #include "Tarvo-Ads/Runtime/Core/TarvoAds.h"
@@ -42,6 +43,7 @@ Task<> SkimmoAdsManager::SubscribeEvents() {
         this, &SkimmoAdsManager::OnNewPlaySessionDetected);
     GameTypeManager::RestartRoundEvent.Subscribe(this, &SkimmoAdsManager::ShowSinglePlayerInterstitial);
     SinglePlayerManager::GoToNextHoleEvent.Subscribe(this, &SkimmoAdsManager::ShowSinglePlayerInterstitial);
+    PurchasingManager::ItemPurchaseCompletedEvent.Subscribe(this, &SkimmoAdsManager::OnItemPurchaseCompleted);
     SettingsMenu::AdTestSuiteRequested.Subscribe(this, &TarvoAds::ShowTestSuite);
 
     while (!Session())

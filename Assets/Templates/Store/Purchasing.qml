@@ -1,0 +1,6 @@
+import Pellowick
+
+WorldObject {
+    PurchasingManager { persistentSingleton: true }
+    PaymentSheetOpener { sheetTemplate: "Store/PaymentWindow" }
+}
