@@ -29,6 +29,7 @@ Page {
         tabButton: page.tabButton
         scrollRect: scroll
         birdSlotTemplate: "Collection/BirdSlot"
+        gotoBirdieSpaceShopButton: "Shop/MoreSpace"
         collectionButton: collection
         collectionNotificationIndicator: badge.indicator
     }

@@ -1,4 +1,5 @@
 import Pellowick
+import "../Widgets"
 import "Parts"
 
 RectItem {
@@ -12,7 +13,9 @@ RectItem {
     CanvasGroup {}
     ShopMenu {
         shopButton: page.tabButton
-        scrollRect: scroll; buxRowTransform: bux
+        scrollRect: scroll; storeClosedNotice: closed
+        buxRowTransform: bux; legendaryDealRowTransform: legendary; magicEggRowTransform: daily; birdieSpaceRowTransform: space
+        legendaryDealButtonTemplate: "Shop/LegendaryDeal"; magicEggButtonTemplate: "Shop/MagicEgg"
     }
 
     Box { color: "#c02a2a78"; raycastTarget: false }
@@ -33,6 +36,15 @@ RectItem {
 
                 ColumnLayout { stretch: true; spacing: 44; padding: [0, 72, 0, 50] }
 
+                RectItem {
+                    id: closed
+                    objectName: "StoreClosed"
+                    size: "0,90"
+
+                    Pill { size: "1080,90"; Label { margins: [40, 0, 40, 4]; localized: "SHOP_CLOSED"; fontSize: 40 } }
+                }
+                Shelf { id: legendary; objectName: "LegendaryRow"; localized: "SHOP_ROW_LEGENDARY" }
+                Shelf { id: daily; objectName: "DailyRow"; localized: "SHOP_ROW_DAILY"; color: Theme.purple }
                 Shelf {
                     objectName: "EggRow"
                     localized: "SHOP_ROW_EGGS"
@@ -54,13 +66,27 @@ RectItem {
                     EggForBux { itemId: "EggLegendary"; rarity: 3; sprite: "Art/Egg/Legend.svg"; color: "#e87b17" }
                 }
                 Shelf {
+                    objectName: "SpecialsRow"
+                    localized: "SHOP_ROW_SPECIALS"
+                    color: Theme.red
+
+                    VideoBux {}
+                    PiggyBank {}
+                    AdRemoval {}
+                }
+                Shelf {
                     id: bux
                     objectName: "BuxRow"
                     localized: "SHOP_ROW_BUX"
                     color: "#1fb5b0"
 
-                    VideoBux {}
+                    BuxPack { itemId: "BuxPack1"; sprite: "Art/Shop/BuxHandful.svg" }
+                    BuxPack { itemId: "BuxPack2"; sprite: "Art/Shop/BuxStacks.svg" }
+                    BuxPack { itemId: "BuxPack3"; sprite: "Art/Shop/BuxNest.svg" }
+                    BuxPack { itemId: "BuxPack4"; sprite: "Art/Shop/BuxSack.svg" }
+                    BuxPack { itemId: "BuxPack5"; sprite: "Art/Shop/BuxChest.svg" }
                 }
+                Shelf { id: space; objectName: "SpaceRow"; localized: "AVIARY_TITLE"; color: Theme.green; BirdieSpace {} }
             }
         }
     }

@@ -4,7 +4,8 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
-#include "Scripts/UI/Shop/InAppPurchaseButton.h"
+#include "Scripts/Services/Purchasing/PurchasingManager.h"
+#include "Scripts/UI/Shop/DealButtons.h"
 #include "Scripts/UI/SinglePlayer/PlayerInfo/PlayerInfoUI.h"
 
 namespace pw {
@@ -12,6 +13,7 @@ namespace pw {
 PW_QML_TYPE(ShopMenu)
 PW_QML_BASE(GotoShopRowButton)
 PW_QML_TYPE(GotoBuxShopButton)
+PW_QML_TYPE(GotoBirdieSpaceShopButton)
 
 namespace {
 
@@ -24,6 +26,19 @@ std::vector<RectItem*> ButtonsOf(RectItem& row) {
     return buttons;
 }
 
+/// A deal is set up as soon as it is made, for which its row has to be active.
+void EmptyDealRow(RectItem& row) {
+    for (RectItem* button : ButtonsOf(row))
+        button->DestroyImmediate();
+    row.SetActive(true);
+}
+
+bool IsUnboughtBundle(const BrainCloudPromotion& promotion) {
+    return promotion.IsBundlePromo && std::ranges::none_of(promotion.RelevantProducts, [](const auto& product) {
+               return PurchasingManager::HasPurchasedProduct(product.ItemId);
+           });
+}
+
 } // namespace
 
 void ShopMenu::OnStarted() {
@@ -31,6 +46,10 @@ void ShopMenu::OnStarted() {
         MainMenuNavigationButton::SelectButtonForInit(_shopButton);
     MenuPanel::OnStarted();
     _shopButton->OnClick.Subscribe(this, &ShopMenu::OnShopButtonClicked);
+    PurchasingManager::StoreInitializedEvent.Subscribe(this, [this] {
+        if (_scrollRect->Content().IsActiveSelf())
+            Restock();
+    });
 }
 
 void ShopMenu::OnShopButtonClicked() {
@@ -56,7 +75,11 @@ void ShopMenu::OnBackButtonPressed() {
 void ShopMenu::OnPreEnterTransition() {
     MenuPanel::OnPreEnterTransition();
     PlayerInfoUI::BringToForeground();
+    // Coming out from under a dialog is no new visit, and a button may still be busy with its purchase.
+    if (_scrollRect->Content().IsActiveSelf())
+        return;
     _scrollRect->Content().SetActive(true);
+    Restock();
 }
 
 Task<> ShopMenu::EnterTransition() {
@@ -80,6 +103,51 @@ void ShopMenu::OnPostExitTransition() {
     // Birds that nobody sees would still be posed and drawn.
     if (!IsInStack())
         _scrollRect->Content().SetActive(false);
+}
+
+void ShopMenu::Restock() {
+    EmptyDealRow(*_legendaryDealRowTransform);
+    EmptyDealRow(*_magicEggRowTransform);
+    if (CashInAppPurchaseButton::CanMakePurchases()) {
+        SetupLegendaryDealButtons();
+        SetupMagicEggButtons();
+    }
+    DisableInvalidRows();
+}
+
+void ShopMenu::SetupLegendaryDealButtons() {
+    for (const BrainCloudPromotion& promotion : PurchasingManager::AllEligiblePromotions()) {
+        if (promotion.IsActive() && IsUnboughtBundle(promotion))
+            Instantiate<LegendaryDealPurchaseButton>(_legendaryDealButtonTemplate, _legendaryDealRowTransform)
+                .Setup(promotion);
+    }
+}
+
+void ShopMenu::SetupMagicEggButtons() {
+    for (const DailyDeal& deal : PurchasingManager::DailyDeals()) {
+        if (deal.IsExpired())
+            continue;
+        auto& button = Instantiate<MagicEggPurchaseButton>(_magicEggButtonTemplate, _magicEggRowTransform);
+        try {
+            button.Setup(deal);
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+            button.Object().SetActive(false);
+        }
+    }
+}
+
+void ShopMenu::DisableInvalidRows() {
+    const bool canPay = CashInAppPurchaseButton::CanMakePurchases();
+    for (RectItem* row : _scrollRect->Content().ChildRects()) {
+        const std::vector<RectItem*> buttons = ButtonsOf(*row);
+        for (RectItem* button : buttons) {
+            if (button->GetComponent<CashInAppPurchaseButton>() && !button->GetComponent<DealPurchaseButton>())
+                button->SetActive(canPay);
+        }
+        row->SetActive(std::ranges::any_of(buttons, &RectItem::IsActiveSelf));
+    }
+    _storeClosedNotice->SetActive(!canPay);
 }
 
 void ShopMenu::ScrollToItem(RectItem& target) {

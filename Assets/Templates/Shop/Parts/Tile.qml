@@ -10,8 +10,11 @@ RectItem {
     property alias shines: picture.shines
     // What is drawn on the card, and greyed with it.
     property alias wares: wares.content
+    // What is drawn over it, and never greyed.
+    property alias notices: notices.content
     readonly property alias body: body
     readonly property alias picture: picture
+    readonly property alias pending: pending
 
     size: "1,440"
 
@@ -30,5 +33,7 @@ RectItem {
             Showcase { id: picture; margins: [14, 14, 14, 122]; color: tile.color }
             RectItem { id: wares }
         }
+        RectItem { id: notices }
+        Pending { id: pending }
     }
 }

@@ -1,0 +1,3 @@
+import Pellowick
+
+Stamp { objectName: "Pending"; color: Theme.orange; icon: "Art/Shop/Hourglass.svg"; localized: "SHOP_PENDING" }
