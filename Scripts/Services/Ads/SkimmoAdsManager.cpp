@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Core/KeyValueStore.h"
 #include "Scripts/Framework/Network/GameTypeManager.h"
+#include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
 #include "Scripts/Gameplay/Simulation/Match/SinglePlayerManager.h"
 #include "Scripts/Infrastructure/SkimmoGlobals.h"
 #include "Scripts/Services/Ads/SimplePlaySessionDetector.h"
@@ -71,6 +72,8 @@ void SkimmoAdsManager::OnSinglePlayerMatchReady(bool connected) {
 
 void SkimmoAdsManager::ShowSinglePlayerInterstitial() {
     if (!Session() || Session()->MatchDetails().GameMode != SkimmoGameModeType::SinglePlayer || !CanShowAd())
+        return;
+    if (MatchScreen::IsTutorialActive && MatchScreen::IsTutorialActive())
         return;
     if (!std::exchange(_hasPlayedSinglePlayerHoleThisSession, true))
         return;
