@@ -67,7 +67,7 @@ protected:
     }
 
     static RectItem& In(const SceneObject& parent, std::string_view name) {
-        return parent.FindDescendant(name)->Require<RectItem>();
+        return Ref(parent.FindDescendant(name))->Require<RectItem>();
     }
 
     static bool Shows(const SceneObject& parent, std::string_view name) {
@@ -76,11 +76,11 @@ protected:
 
     RectItem& Child(std::string_view list, size_t index) { return *Find(list).ChildRects().at(index); }
 
-    /// The text of that label on each of the list's first tiles.
+    /// The text of that label on each of the first tiles that have one; the offer of more space does not.
     std::vector<std::string> Texts(std::string_view list, std::string_view label, size_t count = 100) {
         std::vector<std::string> texts;
         for (const SceneObject* tile : Find(list).Children()) {
-            if (texts.size() < count)
+            if (texts.size() < count && tile->FindDescendant(label))
                 texts.push_back(Shows(*tile, label) ? In(*tile, label).Require<Label>().Text() : "-");
         }
         return texts;
