@@ -4,6 +4,7 @@
 #include "Platform/Ui/Input.h"
 #include "Scripts/UI/Ads/AdTestSuite.h"
 #include "Scripts/UI/Ads/AdViews.h"
+#include "Scripts/UI/Review/RatingCard.h"
 
 #include <QRandomGenerator>
 
@@ -25,11 +26,12 @@ View* Open(const Template& source) {
 void AdScreen::OnCreated() {
     AdNetwork::Instance().Presenter = this;
     Input::Typed.Subscribe(this, &AdScreen::OnKey);
+    ReviewClient::CardRequested.Subscribe(this, &AdScreen::ShowRatingCard);
     _nextPoster = QRandomGenerator::global()->bounded(1000);
 }
 
 void AdScreen::OnLateFrameUpdate() {
-    Input::SetKeysCaptured(_card || _testSuite);
+    Input::SetKeysCaptured(_card || _testSuite || _ratingCard);
 }
 
 void AdScreen::OnKey(const Keystroke& stroke) {
@@ -37,6 +39,8 @@ void AdScreen::OnKey(const Keystroke& stroke) {
         return;
     if (_card)
         _card->TryClose();
+    else if (_ratingCard)
+        _ratingCard->Close();
     else if (_testSuite)
         _testSuite->Close();
 }
@@ -57,6 +61,22 @@ void AdScreen::CloseCard() {
     if (const Ref<AdCard> card = std::exchange(_card, {})) {
         card->Object().Destroy();
         CardClosed.Raise();
+    }
+}
+
+void AdScreen::ShowRatingCard(const TaskSource<>& closed) {
+    // Letting go of the source tells the review flow that it could not launch.
+    if (_card || _ratingCard)
+        return;
+    _ratingCardClosed = closed;
+    _ratingCard = Open<RatingCard>(_ratingCardTemplate);
+    _ratingCard->CloseRequested.Subscribe(this, &AdScreen::CloseRatingCard);
+}
+
+void AdScreen::CloseRatingCard() {
+    if (const Ref<RatingCard> card = std::exchange(_ratingCard, {})) {
+        card->Object().Destroy();
+        std::exchange(_ratingCardClosed, {}).SetResult();
     }
 }
 
