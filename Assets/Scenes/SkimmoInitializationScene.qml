@@ -34,7 +34,9 @@ Scene {
                     InitializeInAppPurchasing { skimmoPurchasingManagerTemplate: "Store/Purchasing"; menusOnly: true },
                     ProcessAnimationSeenFlags {},
                     FirstTimeUserSetup { firstTimeUserUITemplate: "Boot/NameScreen"; menusOnly: true },
-                    InstantiateStartupObjects { objectTemplates: ["Ads/AdsManager", "Tutorial/TutorialOverlay"] }
+                    InstantiateStartupObjects {
+                        objectTemplates: ["Ads/AdsManager", "Tutorial/TutorialOverlay", "Review/AppReviewRequester"]
+                    }
                 ]
             }
         }

@@ -6,6 +6,7 @@
 #include "Platform/Services/Device/DeviceKeyStore.h"
 #include "Platform/Ui/Screen.h"
 #include "Scripts/Infrastructure/Utilities/Init.h"
+#include "Scripts/Services/Review/AppReviewManager.h"
 #include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Scripts/UI/Menus/BackButtonListener.h"
 #include "Scripts/UI/Screen/ScreenChangeListener.h"
@@ -62,6 +63,7 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
         ->check(CLI::Range(180, 8192));
     if (Application::IsDevelopmentBuild) {
         commandLine.add_flag("--debug-unlock", options.DebugUnlock, "Show the button that opens every course");
+        commandLine.add_flag("--debug-rate", options.DebugRate, "Show the button that asks for a rating at once");
         commandLine.add_flag("--connect-panels", options.ConnectPanels, "Show the LAN, relay and matchmaking panels");
         commandLine
             .add_option("--completed-tutorials", options.CompletedTutorials, "Leave these out: welcome,first-egg")
@@ -93,6 +95,7 @@ void GameApp::Start() {
     Screen::Resize({options.WindowSize.first, options.WindowSize.second});
     CreatePersistentObjects();
     Scenes::Load(options.Scene);
+    AppReviewManager::Initialize();
     Screen::Show(Title);
 }
 

@@ -20,6 +20,8 @@ struct LaunchOptions {
     std::pair<int, int> WindowSize{1280, 720};
     /// Shows the button that opens every world and course, in a development build.
     bool DebugUnlock = false;
+    /// Shows the button that runs the review flow past its gate, in a development build.
+    bool DebugRate = false;
     /// Shows the developers' panels for LAN, relay and matchmaking sessions, in a development build.
     bool ConnectPanels = false;
     /// An invitation to a lobby; empty for none.
