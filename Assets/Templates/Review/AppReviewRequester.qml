@@ -1,7 +1,7 @@
 import Pellowick
 import "../Widgets"
 
-// Kept for the whole run. Its button, for developers, sits beside the header's debug-unlock button.
+// Kept for the whole run. Its button, for developers, sits at the top, between the player's name and the stars.
 RectItem {
     objectName: "AppReviewRequester"
 
@@ -10,12 +10,13 @@ RectItem {
     SkimmoAppReviewRequester { debugRateButton: debugRate }
 
     RectItem {
-        anchor: Anchor.Bottom
-        position: "170,24"
-        size: "136,136"
+        anchor: Anchor.Top
+        position: "0,-24"
+        size: "120,120"
 
         IconFace {
             objectName: "DebugRateButton"
+            size: "120,120"
             color: Theme.purple
             icon: "Art/UI/StarGold.svg"
 

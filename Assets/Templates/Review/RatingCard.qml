@@ -59,7 +59,12 @@ Box {
 
             CustomButton { id: rate }
         }
-        RectItem { size: "480,136"; active: card.isRated }
+        RectItem {
+            size: "480,136"
+            active: card.isRated
+
+            Image { size: "120,120"; sprite: "Art/UI/Icons/Check.svg"; color: Theme.green }
+        }
 
         CloseFace {
             objectName: "Close"

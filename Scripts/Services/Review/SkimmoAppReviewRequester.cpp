@@ -15,8 +15,13 @@ PW_QML_TYPE(SkimmoAppReviewRequester)
 
 void SkimmoAppReviewRequester::OnCreated() {
     Object().KeepAcrossScenes();
-    _debugRateButton->Object().SetActive(LaunchOptions::Current.DebugRate);
     _oldScene = Scenes::Active().Name();
+    ShowDebugRateButtonInMainMenu();
+}
+
+void SkimmoAppReviewRequester::ShowDebugRateButtonInMainMenu() {
+    // The game's own top bar holds its counters where the button sits.
+    _debugRateButton->Object().SetActive(LaunchOptions::Current.DebugRate && _oldScene == MainMenuManager::SceneName);
 }
 
 void SkimmoAppReviewRequester::OnEnabled() {
@@ -39,6 +44,7 @@ void SkimmoAppReviewRequester::OnActiveSceneChanged() {
     if (scene == MainMenuManager::SceneName && _oldScene == SkimmoConnect_State::GameSceneName)
         SendPendingRequest();
     _oldScene = scene;
+    ShowDebugRateButtonInMainMenu();
 }
 
 void SkimmoAppReviewRequester::OnGoingToMenuFromGame() {

@@ -9,7 +9,7 @@ namespace pw {
 /// It lives for the whole run.
 class SkimmoAppReviewRequester : public Component {
     Q_OBJECT
-    /// Forces the review flow past its gate. Inactive unless the game was started with `--debug-rate`.
+    /// Forces the review flow past its gate. Shown in the main menu if the game was started with `--debug-rate`.
     Q_PROPERTY(pw::CustomButton* debugRateButton MEMBER _debugRateButton REQUIRED)
 
 public:
@@ -20,8 +20,6 @@ public:
 
     /// Sends a pending request at once.
     void OnGoingToMenuFromGame();
-
-    bool IsRequestPending() const { return _shouldRequestReviewOnMainMenu; }
 
 protected:
     void OnCreated() override;
@@ -34,6 +32,7 @@ private:
     void OnRoundOver();
     void OnPlayerStarsChanged(int totalStars);
     void SendPendingRequest();
+    void ShowDebugRateButtonInMainMenu();
 
     Ref<CustomButton> _debugRateButton;
     /// The star total of reference; -1 until the first is reported.

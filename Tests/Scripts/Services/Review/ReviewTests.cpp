@@ -239,6 +239,7 @@ TEST_F(Review, AFriendlyRoundAsksOnTheNextWayFromTheGameToTheMainMenu) {
 TEST_F(Review, TheDebugButtonPassesTheGateAndFallsBackOnTheStorePageUnlessTheStoreIsMissing) {
     LaunchOptions::Current.DebugRate = true;
     LaunchWithRequester();
+    Load("SkimmoMainMenuScene");
     Tap("DebugRateButton");
     Step(3);
     ASSERT_TRUE(IsCardShown()) << "In the first minute.";
@@ -275,9 +276,17 @@ TEST_F(Review, TheDebugButtonPassesTheGateAndFallsBackOnTheStorePageUnlessTheSto
     TakeLog("URLHandler: Opening");
 }
 
-TEST_F(Review, TheDebugButtonIsHiddenUnlessAskedFor) {
-    LaunchWithRequester();
-    EXPECT_FALSE(Find("DebugRateButton").IsActiveInHierarchy());
+TEST_F(Review, TheDebugButtonIsShownOnlyInTheMainMenuAndOnlyIfAskedFor) {
+    for (const bool isAskedFor : {false, true}) {
+        LaunchOptions::Current.DebugRate = isAskedFor;
+        Instantiate("Review/AppReviewRequester");
+        Load("SkimmoMainMenuScene");
+        EXPECT_EQ(Find("DebugRateButton").IsActiveInHierarchy(), isAskedFor);
+        Load("SkimmoGameScene");
+        EXPECT_FALSE(Find("DebugRateButton").IsActiveInHierarchy());
+        Scenes::Find<SkimmoAppReviewRequester>()->Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(Review, ThePlayerRatesOnTheCardAndOnlyTheLogHearsOfIt) {
