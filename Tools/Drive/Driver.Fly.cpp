@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <memory>
+#include <optional>
 
 namespace pw::drive {
 
@@ -41,18 +43,21 @@ SkimmoNetworkBird* BirdOnTee() {
     return isReady ? bird : nullptr;
 }
 
-/// A finger that stays over one flap button.
+/// A finger that stays over one flap button, or the arrow key in its place.
 class Thumb {
 public:
     Thumb(Hands& hands, std::string name, Vec2 point) : _hands(hands), _name(std::move(name)), _point(point) {}
+    Thumb(Hands& hands, std::string key) : _hands(hands), _name(std::move(key)) {}
     Thumb(const Thumb&) = delete;
     ~Thumb() { SetDown(false); }
 
     void SetDown(bool isDown) {
         if (std::exchange(_isDown, isDown) == isDown)
             return;
-        if (isDown)
-            _hands.Press(_name, _point);
+        if (!_point)
+            _hands.SetKey(_name, isDown);
+        else if (isDown)
+            _hands.Press(_name, *_point);
         else
             _hands.Release(_name);
     }
@@ -60,13 +65,21 @@ public:
 private:
     Hands& _hands;
     std::string _name;
-    Vec2 _point;
+    std::optional<Vec2> _point;
     bool _isDown = false;
 };
 
 } // namespace
 
 void Driver::Fly(Arguments& arguments) {
+    FlyWith(arguments, false);
+}
+
+void Driver::FlyByKeys(Arguments& arguments) {
+    FlyWith(arguments, true);
+}
+
+void Driver::FlyWith(Arguments& arguments, bool byKeys) {
     std::string word = arguments.Word();
     std::optional<int> startTick;
     if (word.starts_with('@'))
@@ -77,8 +90,12 @@ void Driver::Fly(Arguments& arguments) {
 
     if (!_pacer.RunUntil(BirdOnTee, _timeout))
         throw Exception(fmt::format("no bird is ready on the tee after {0} s", _timeout));
-    Thumb left(_hands, "the left thumb", AwaitReachable("FlapLeft"));
-    Thumb right(_hands, "the right thumb", AwaitReachable("FlapRight"));
+    const auto thumb = [&](const char* name, const char* button, const char* key) {
+        return byKeys ? std::make_unique<Thumb>(_hands, key)
+                      : std::make_unique<Thumb>(_hands, name, AwaitReachable(button));
+    };
+    const std::unique_ptr<Thumb> left = thumb("the left thumb", "FlapLeft", "Left");
+    const std::unique_ptr<Thumb> right = thumb("the right thumb", "FlapRight", "Right");
 
     const Ref<SkimmoNetworkGameManager> game = SkimmoNetworkGameManager::Singleton();
     const Ref<SkimmoNetworkBird> bird = BirdOnTee();
@@ -95,8 +112,8 @@ void Driver::Fly(Arguments& arguments) {
         return game->PresentTick() >= endTick || bird->IsStateFlagSet(GameState::FINISHED);
     };
     for (const Stroke& stroke : strokes) {
-        left.SetDown(stroke.HoldsLeft);
-        right.SetDown(stroke.HoldsRight);
+        left->SetDown(stroke.HoldsLeft);
+        right->SetDown(stroke.HoldsRight);
         endTick += stroke.Ticks;
         if (!_pacer.RunUntil(isStrokeOver, _timeout))
             throw Exception("the game does not tick");

@@ -86,6 +86,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"key-up", "KEY", &Driver::KeyUp},
         {"type", "TEXT", &Driver::Type},
         {"fly", "[@TICK] STROKES", &Driver::Fly},
+        {"fly-keys", "[@TICK] STROKES", &Driver::FlyByKeys},
         {"wait", "SECONDS", &Driver::Wait},
         {"wait-for", "TARGET", &Driver::WaitFor},
         {"wait-gone", "TARGET", &Driver::WaitGone},

@@ -57,6 +57,8 @@ private:
     void Type(Arguments& arguments);
 
     void Fly(Arguments& arguments);
+    void FlyByKeys(Arguments& arguments);
+    void FlyWith(Arguments& arguments, bool byKeys);
     void Wait(Arguments& arguments);
     void WaitFor(Arguments& arguments);
     void WaitGone(Arguments& arguments);

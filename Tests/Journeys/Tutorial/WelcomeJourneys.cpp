@@ -21,8 +21,8 @@ void ReachGreeting(DrivenGame& game) {
     game.Do("wait-for TapHint");
 }
 
-void FlyIntoCup(DrivenGame& game, const std::string& strokes) {
-    EXPECT_THAT(game.Do("fly " + strokes), testing::EndsWith("FINISHED"));
+void FlyIntoCup(DrivenGame& game, const std::string& strokes, const std::string& command = "fly") {
+    EXPECT_THAT(game.Do(command + " " + strokes), testing::EndsWith("FINISHED"));
 }
 
 TEST(WelcomeJourney, TeachesEveryMoveByTouchAndNeverReturns) {
@@ -71,7 +71,15 @@ TEST(WelcomeJourney, WorksByKeysWithTheServerDownAndSurvivesRestarts) {
     game.Do("key Escape\n key R\n wait 2");
     game.Do("key-down Right\n wait 1.4\n key-up Right\n wait 0.1\n key-down Right\n wait 1.95\n key-up Right");
     WaitForWords(game, "right below you");
-    game.Do("tap Skip");
+    FlyIntoCup(game, "-6 R84 -6 R39 B42 L157 -100", "fly-keys");
+    WaitForWords(game, "to glide");
+    FlyIntoCup(game, "-6 R198 -6 R13 -200", "fly-keys");
+    WaitForWords(game, "dive-bomb");
+    FlyIntoCup(game, "-6 R25 -5 R25 -5 R25 -5 R24 B200 -200", "fly-keys");
+    WaitForWords(game, "natural");
+    game.Do("key Right");
+    WaitForLandingMenu(game);
+    game.Restart();
     WaitForLandingMenu(game);
 }
 
