@@ -15,7 +15,7 @@ TutorialData {
     WaitForScreenTap {}
     SetSpeechBubbleText { localized: "TUTORIAL_EGG_TAP" }
     PointAtTutorialObject { objectID: "DataContainers/Tutorials/Objects/Egg.qml"; offset: "50,30"; scale: 1.2; flipHorizontal: true }
-    WaitForScreenTap {}
+    WaitForScreenTap { showsTapHint: false }
     HidePointer {}
     ScreenTapOpenEggMenu {}
 }

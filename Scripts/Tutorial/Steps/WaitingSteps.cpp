@@ -198,7 +198,7 @@ Task<> WaitForCameraShowcaseHoleAnimation::Run(CancellationToken token) {
 
 Task<> WaitForScreenTap::Run(CancellationToken token) {
     const Ref<TutorialSpeechBubble> bubble = &TutorialManager::Singleton()->SpeechBubble();
-    bubble->SetTapHintShown(true);
+    bubble->SetTapHintShown(_showsTapHint);
     // The tap that closes a dialog is the dialog's, and may have taken it off the stack by now.
     const auto isDone = [wasDialogOpen = true]() mutable {
         const bool isOurs = !std::exchange(wasDialogOpen, TutorialManager::IsDialogOpen());

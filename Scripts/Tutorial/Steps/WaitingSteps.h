@@ -102,9 +102,13 @@ private:
 /// Waits for a finger, or one of the keys that flap or confirm, to be lifted. The bubble says so meanwhile.
 class WaitForScreenTap : public ITutorialAction {
     Q_OBJECT
+    /// Off where the bubble itself names what to tap.
+    Q_PROPERTY(bool showsTapHint MEMBER _showsTapHint)
 
 private:
     Task<> Run(CancellationToken token) override;
+
+    bool _showsTapHint = true;
 };
 
 /// A skip does not cut it short.

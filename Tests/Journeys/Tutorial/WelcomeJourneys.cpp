@@ -128,6 +128,7 @@ TEST(EggTutorialJourney, TheFirstEggIsExplainedAndHatchesAtTheTap) {
     game.Do("tap LevelUpMenu/Next\n wait-for TapHint\n key Escape\n tap @960,700");
     WaitForWords(game, "Tap the egg");
     EXPECT_FALSE(game.Shows("TapToOpen"));
+    EXPECT_FALSE(game.Shows("TapHint"));
     game.Do("poke Egg\n wait-for Hatchling\n tap Corner/Next\n tap Corner/Equip\n wait-for PlayerInfo");
 }
 
