@@ -89,6 +89,8 @@ TEST(WelcomeJourney, SkippingCountsAsCompletedOnARecoveredAccountToo) {
     const std::string credentials = "tap Email/Input\n type pip@example.org\n key Return\n type correct-horse\n"
                                     "tap EmailEntryDialog/Submit\n";
     ReachGreeting(first);
+    first.Do("tap @960,700");
+    WaitForWords(first, "to flap");
     first.Do("tap Skip");
     WaitForLandingMenu(first);
     first.Do("tap SettingsButton\n tap SecureAccount\n" + credentials + "wait-for \"text=Safe and sound\"");
