@@ -36,7 +36,7 @@ TEST(WelcomeJourney, TeachesEveryMoveByTouchAndNeverReturns) {
     EXPECT_FALSE(game.Shows("FlapLeft"));
     game.Do(
         "press FlapRight\n wait 1.4\n release FlapRight\n wait 0.1\n press FlapRight\n wait 1.95\n release FlapRight");
-    WaitForWords(game, "right below you");
+    WaitForWords(game, "under the ledge");
     FlyIntoCup(game, "-6 R84 -6 R39 B42 L157 -100");
     WaitForWords(game, "to glide");
     FlyIntoCup(game, "-6 R198 -6 R13 -200");
@@ -70,7 +70,7 @@ TEST(WelcomeJourney, WorksByKeysWithTheServerDownAndSurvivesRestarts) {
     WaitForWords(game, "Flap on");
     game.Do("key Escape\n key R\n wait 2");
     game.Do("key-down Right\n wait 1.4\n key-up Right\n wait 0.1\n key-down Right\n wait 1.95\n key-up Right");
-    WaitForWords(game, "right below you");
+    WaitForWords(game, "under the ledge");
     FlyIntoCup(game, "-6 R84 -6 R39 B42 L157 -100", "fly-keys");
     WaitForWords(game, "to glide");
     FlyIntoCup(game, "-6 R198 -6 R13 -200", "fly-keys");
