@@ -21,6 +21,7 @@ Scene {
                     SplashScreenFinished { menusOnly: true },
                     AgeGate { ageGatePopupTemplate: "Boot/AgeGateScreen"; menusOnly: true },
                     ATTTrackingPopup { menusOnly: true },
+                    InitializeAnalytics { skimmoAnalyticsTemplate: "Analytics/AnalyticsManager" },
                     InitializeBrainCloud { brainCloudClientSessionManagerTemplate: "App/SessionManager" },
                     InitializeCatalogs {},
                     LoadOfflineContent {},

@@ -6,4 +6,5 @@ WorldObject {
     RigidBody2D { mass: 1; angularDamping: 3 }
     CircleCollider2D { radius: 0.7 }
     SkimmoNetworkBird {}
+    Include { source: "Analytics/BirdTracker"; needs: "SkimmoBirdAnalyticsTracker" }
 }

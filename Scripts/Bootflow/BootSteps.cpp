@@ -1,5 +1,6 @@
 #include "Scripts/Bootflow/BootSteps.h"
 
+#include "Platform/Core/KeyValueStore.h"
 #include "Scripts/Bootflow/SplashScreenManager.h"
 #include "Scripts/DataManagement/Account/XPLevel.h"
 #include "Scripts/DataManagement/Birds/Aviary.h"
@@ -7,14 +8,18 @@
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/DataManagement/Items/ItemCatalog.h"
 #include "Scripts/DataManagement/Items/UserItemInventory.h"
+#include "Scripts/Infrastructure/SkimmoGlobals.h"
 #include "Scripts/Infrastructure/Utilities/AppLaunchCounter.h"
+#include "Scripts/Services/Analytics/SkimmoAnalyticsManager.h"
 #include "Scripts/Services/Purchasing/PurchasingManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
+#include "Tarvo-Utilities/Runtime/Analytics/TarvoAnalytics.h"
 
 namespace pw {
 
 PW_QML_TYPE(SplashScreenFinished)
 PW_QML_TYPE(ATTTrackingPopup)
+PW_QML_TYPE(InitializeAnalytics)
 PW_QML_TYPE(InitializeBrainCloud)
 PW_QML_TYPE(InitializeCatalogs)
 PW_QML_TYPE(LoadOfflineContent)
@@ -29,6 +34,27 @@ Task<> SplashScreenFinished::Execute() {
     const double deadline = Time::Now() + LimitSeconds;
     while (!SplashScreenManager::IsFinished && Time::Now() <= deadline)
         co_await NextFrame();
+}
+
+Task<> InitializeAnalytics::Execute() {
+    if (PreferencesStore().GetBool(SkimmoGlobals::OverTrackingAgeKey))
+        co_await SetupAnalytics();
+    else
+        co_await DisableAnalytics();
+}
+
+Task<> InitializeAnalytics::SetupAnalytics() {
+    Log::Info("Setting up analytics.");
+    Instantiate<SkimmoAnalyticsManager>(_skimmoAnalyticsTemplate);
+    TarvoAnalytics::SetTrackingPermission(true);
+    while (!TarvoAnalytics::IsInitialized())
+        co_await DelayRealtime(0.015);
+}
+
+Task<> InitializeAnalytics::DisableAnalytics() {
+    Log::Info("Disabling analytics.");
+    TarvoAnalytics::SetTrackingPermission(false);
+    return {};
 }
 
 Task<> InitializeBrainCloud::Execute() {

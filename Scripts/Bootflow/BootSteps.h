@@ -23,6 +23,23 @@ public:
     Task<> Execute() override { return {}; }
 };
 
+/// Starts analytics for a player above the tracking age, and tells it whether it may track. For anyone else no
+/// back end is ever registered, so nothing is sent.
+class InitializeAnalytics : public IBootFlowInitializationStep {
+    Q_OBJECT
+    Q_PROPERTY(QString skimmoAnalyticsTemplate MEMBER _skimmoAnalyticsTemplate REQUIRED)
+
+public:
+    Task<> Execute() override;
+
+private:
+    /// Creates the analytics manager and waits, without limit, until the library has started.
+    Task<> SetupAnalytics();
+    Task<> DisableAnalytics();
+
+    Template _skimmoAnalyticsTemplate;
+};
+
 /// Creates the session and waits for its services. If they fail to start, the game goes on offline.
 class InitializeBrainCloud : public IBootFlowInitializationStep {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "Scripts/Tutorial/Overlay/TutorialCharacter.h"
 #include "Scripts/Tutorial/Overlay/TutorialControls.h"
 #include "Scripts/Tutorial/TutorialData.h"
+#include "Scripts/UI/Tutorials/TutorialProgress.h"
 
 #include <QStringList>
 
@@ -31,8 +32,8 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
 
 public:
     /// The tutorial's id, and at the end whether it was skipped. A tutorial that fails raises only the first.
-    static inline Event<const std::string&> TutorialStartEvent;
-    static inline Event<const std::string&, bool> TutorialCompleteEvent;
+    static inline Event<const std::string&>& TutorialStartEvent = TutorialProgress::Started;
+    static inline Event<const std::string&, bool>& TutorialCompleteEvent = TutorialProgress::Completed;
 
     static bool HasCompletedTutorial(const TutorialData& tutorialData);
     /// Dialogs sort below the overlay, which therefore stands aside, unseen and untouchable, while one is open.

@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/Simulation/Match/SinglePlayerManager.h"
 #include "Scripts/Infrastructure/SkimmoGlobals.h"
 #include "Scripts/Services/Ads/SimplePlaySessionDetector.h"
+#include "Scripts/Services/Analytics/SkimmoAdsEventListener.h"
 #include "Scripts/Services/Purchasing/PurchasingManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Settings/SettingsMenu.h"
@@ -30,6 +31,8 @@ void SkimmoAdsManager::OnStarted() {
         _key, allowTracking, /*childDirected*/ !allowTracking, /*preloadInterstitial*/ true, _interstitialId,
         /*preloadBanner*/ false, /*bannerAdUnitId*/ "", std::nullopt, BannerPosition::BottomCenter);
     TarvoAds::Initialize(*_tarvoAdsImplementation);
+    if (SkimmoAdsEventListener* analytics = GetComponent<SkimmoAdsEventListener>())
+        analytics->Initialize();
     SubscribeEvents();
     Require<SimplePlaySessionDetector>().Initialize();
 }

@@ -1,0 +1,3 @@
+import Pellowick
+
+WorldObject { SkimmoAnalyticsEventListener {} }
