@@ -19,7 +19,8 @@ AnalyticsClient& Client() {
 
 Task<> TarvoAnalyticsByteBrew::Initialize() {
     Log::Info("Initializing ByteBrew...");
-    Client().Initialize(ServerAddress);
+    // The start-up waits for this task, so a client that fails to start only keeps it waiting until the time is up.
+    LogExceptions([] { Client().Initialize(ServerAddress); });
     // The client is never ready in the frame that started it.
     float timer = InitializeTimeout;
     while (true) {

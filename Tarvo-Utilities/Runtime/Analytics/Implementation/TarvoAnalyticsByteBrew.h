@@ -15,7 +15,7 @@ public:
     /// The server that the client sends to; empty for the default one. Set before `Initialize`.
     static inline std::string ServerAddress;
 
-    /// Completes normally also when the client is not ready in time.
+    /// Completes normally also when the client is not ready in time, or fails to start.
     Task<> Initialize() override;
     void StopTracking() override;
     void SetUserID(const std::string& userID) override;

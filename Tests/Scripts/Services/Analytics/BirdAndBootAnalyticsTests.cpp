@@ -5,7 +5,7 @@
 #include "Scripts/Infrastructure/SkimmoGlobals.h"
 #include "Scripts/Services/Analytics/SkimmoAnalyticsManager.h"
 #include "Tarvo-Utilities/Runtime/Analytics/TarvoAnalytics.h"
-#include "Tests/Gameplay/Match/GameTest.h"
+#include "Tests/Gameplay/Match/LobbyTest.h"
 #include "Tests/Scripts/Services/Analytics/RecordingAnalytics.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +35,33 @@ TEST_F(BirdAnalytics, TheLocalBirdReportsItsCupOnceHoweverOftenItsPlayerIsAnnoun
     EXPECT_THAT(_analytics.EventsNamed("PlayerCompletedLevel"),
                 ElementsAre(ElementsAre(Pair("courseName", "first"), Pair("hole", "2"),
                                         Pair("score", std::to_string(MyBird()->FlapCount())))));
+}
+
+class FriendlyAnalytics : public LobbyTest {
+protected:
+    FriendlyAnalytics() { TarvoAnalytics::Initialize({&_analytics}, true); }
+
+    RecordingAnalytics _analytics;
+};
+
+TEST_F(FriendlyAnalytics, TheHostJoinsAndKicksOffAndOnlyItsOwnBirdReportsACup) {
+    ASSERT_NO_FATAL_FAILURE(HostLobby());
+    EXPECT_EQ(_analytics.EventsNamed("PlayerJoinedFriendlyMatch").size(), 1u) << "Hosting counts as joining.";
+    SkimmoNetworkBird& other = AddBird();
+    StartMatch();
+    EXPECT_THAT(_analytics.EventsNamed("FriendlyMatchKickedOffByHost"),
+                ElementsAre(ElementsAre(Pair("gameType", "lowestFlaps"), Pair("courseName", "random"),
+                                        Pair("numPlayers", "1"))));
+
+    ASSERT_TRUE(Reaches(ServerStateType::Play));
+    const std::string hole = Game()->CurrentLevelName.substr(Game()->CurrentLevelName.rfind('/') + 1);
+    FinishIn(other, 2);
+    FinishIn(*MyBird(), 1);
+    Step(2);
+    EXPECT_THAT(_analytics.EventsNamed("PlayerCompletedLevel"),
+                ElementsAre(ElementsAre(Pair("courseName", "first"), Pair("hole", hole), Pair("score", "1"))));
+    // The lobby's menus look for names that the test's courses lack.
+    TakeLog("has no entry");
 }
 
 /// The boot runner with the analytics step alone, and a manager whose back end records.
