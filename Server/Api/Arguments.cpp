@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+
 namespace pw::server {
 namespace {
 
@@ -87,6 +90,27 @@ int Arguments::IntegerOr(const char* key, int least, int most, int fallback) con
     return Has(key) ? Integer(key, least, most) : fallback;
 }
 
+std::int64_t Arguments::LongInteger(const char* key, std::int64_t least, std::int64_t most) const {
+    const Value* value = Find(key);
+    // An unsigned one above the signed range would wrap.
+    const bool fits =
+        value && value->is_number_integer() &&
+        (!value->is_number_unsigned() ||
+         value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+    if (!fits || value->get<std::int64_t>() < least || value->get<std::int64_t>() > most)
+        Expected(key, fmt::format("a whole number from {} to {}", least, most));
+    return value->get<std::int64_t>();
+}
+
+double Arguments::Number(const char* key, double least, double most) const {
+    const Value* value = Find(key);
+    // The parser gives no infinity nor NaN, but a literal too large for a double becomes infinite.
+    if (!value || !value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < least ||
+        value->get<double>() > most)
+        Expected(key, fmt::format("a number from {} to {}", least, most));
+    return value->get<double>();
+}
+
 bool Arguments::Flag(const char* key) const {
     const Value* value = Find(key);
     if (value && !value->is_boolean())
@@ -106,6 +130,33 @@ Arguments Arguments::EmbeddedObject(const char* key) const {
     if (value && !value->is_string())
         Expected(key, "JSON text");
     return value ? Parse(value->get_ref<const std::string&>(), fmt::format("'{}'", key)) : Arguments();
+}
+
+std::vector<Arguments> Arguments::Objects(const char* key) const {
+    const Value* array = Find(key);
+    if (array && !array->is_array())
+        Expected(key, "an array of objects");
+    std::vector<Arguments> objects;
+    if (!array)
+        return objects;
+    for (const Value& element : *array) {
+        if (!element.is_object())
+            Expected(key, "an array of objects");
+        objects.push_back(Arguments(std::shared_ptr<const Value>(_object, &element)));
+    }
+    return objects;
+}
+
+std::vector<std::pair<std::string, std::string>> Arguments::TextMembers(const char* key) const {
+    std::vector<std::pair<std::string, std::string>> members;
+    const Value* object = Find(key);
+    if (!object)
+        return members;
+    if (!object->is_object())
+        Expected(key, "an object of texts");
+    for (const auto& [name, value] : object->items())
+        members.emplace_back(name, ReadText(&value, key));
+    return members;
 }
 
 const Arguments::Value* Arguments::Find(const char* key) const {

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pw::server {
@@ -29,6 +31,10 @@ public:
 
     int Integer(const char* key, int least, int most) const;
     int IntegerOr(const char* key, int least, int most, int fallback) const;
+    /// For Unix milliseconds and the like.
+    std::int64_t LongInteger(const char* key, std::int64_t least, std::int64_t most) const;
+    /// Any finite number, whole or not, in that range.
+    double Number(const char* key, double least, double most) const;
     /// False when absent.
     bool Flag(const char* key) const;
 
@@ -36,6 +42,11 @@ public:
     Arguments Object(const char* key) const;
     /// An object sent as JSON text. Empty when absent.
     Arguments EmbeddedObject(const char* key) const;
+    /// An array of objects. Empty when absent.
+    std::vector<Arguments> Objects(const char* key) const;
+    /// An object whose members are all texts, as `Text` reads them; its keys in their order of sorting. Empty when
+    /// absent.
+    std::vector<std::pair<std::string, std::string>> TextMembers(const char* key) const;
 
 private:
     // Not the ordered flavour, which would take quadratic time over an object with very many keys.

@@ -71,6 +71,22 @@ const Migration Migrations[] = {
             paid_at_ms BIGINT NOT NULL DEFAULT 0,
             rewards TEXT NOT NULL DEFAULT 'null'))",
       "CREATE INDEX orders_by_account ON orders (account_id, created_at_ms)"}},
+    // Analytics belong to an install, which no account refers to.
+    {5,
+     {R"(CREATE TABLE analytics_batches (
+            id TEXT PRIMARY KEY,
+            install_id TEXT NOT NULL,
+            attributes TEXT NOT NULL,
+            received_at_ms BIGINT NOT NULL))",
+      "CREATE INDEX analytics_batches_by_install ON analytics_batches (install_id, received_at_ms)",
+      R"(CREATE TABLE analytics_events (
+            batch_id TEXT NOT NULL REFERENCES analytics_batches (id) ON DELETE CASCADE,
+            sequence INTEGER NOT NULL,
+            type TEXT NOT NULL,
+            name TEXT NOT NULL,
+            occurred_at_ms BIGINT NOT NULL,
+            data TEXT NOT NULL,
+            PRIMARY KEY (batch_id, sequence)))"}},
 };
 
 } // namespace

@@ -13,6 +13,7 @@ void AddAppOperations(Routes& routes);
 void AddBirdScripts(Routes& routes);
 void AddProgressScripts(Routes& routes);
 void AddMultiplayerOperations(Routes& routes);
+void AddAnalyticsOperations(Routes& routes);
 
 inline void AddAllOperations(Routes& routes) {
     AddSignInOperations(routes);
@@ -23,6 +24,7 @@ inline void AddAllOperations(Routes& routes) {
     AddBirdScripts(routes);
     AddProgressScripts(routes);
     AddMultiplayerOperations(routes);
+    AddAnalyticsOperations(routes);
 }
 
 } // namespace pw::server
