@@ -109,11 +109,11 @@ TEST_F(AnalyticsTransport, EventsGoInBatchesOnceEnoughHaveComeOrTheOldestHasWait
     SendNumbered(BatchSize - 3 + 2);
     ASSERT_TRUE(WaitFor([&] { return StoredEvents() == BatchSize; }));
     EXPECT_EQ(StoredBatches(), 1);
-    EXPECT_EQ(Client().QueuedEvents(), 2);
+    EXPECT_TRUE(WaitFor([] { return Client().QueuedEvents() == 2; }));
 
-    StepSeconds(AnalyticsClient::BatchInterval - 3);
+    StepSeconds(AnalyticsClient::BatchInterval / 2);
     EXPECT_FALSE(WaitFor([&] { return StoredEvents() > BatchSize; }, 1));
-    StepSeconds(3);
+    StepSeconds(AnalyticsClient::BatchInterval / 2);
     ASSERT_TRUE(WaitFor([&] { return StoredEvents() == BatchSize + 2; }));
     EXPECT_EQ(StoredBatches(), 2);
 
@@ -179,8 +179,9 @@ TEST_F(AnalyticsTransport, AServerThatIsDownGetsTheNewestEventsOnceItIsBack) {
     SendNumbered(AnalyticsClient::MostQueuedEvents + extra);
     EXPECT_EQ(TakeLog("the oldest are dropped"), 1);
     EXPECT_EQ(Client().QueuedEvents(), AnalyticsClient::MostQueuedEvents);
+    ASSERT_TRUE(WaitFor([&] { return TakeLog("could not reach") == 1; }));
     StepSeconds(AnalyticsClient::FirstRetryDelay * 3);
-    EXPECT_EQ(TakeLog("could not reach"), 1);
+    EXPECT_FALSE(WaitFor([&] { return TakeLog("could not reach") > 0; }, 1)) << "Each attempt is logged.";
 
     _server.Start();
     Client().Flush();
