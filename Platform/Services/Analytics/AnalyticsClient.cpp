@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 
+#include <charconv>
 #include <cmath>
 
 namespace pw {
@@ -161,8 +162,11 @@ void AnalyticsClient::TrackInAppPurchaseEvent(const std::string& store, const st
                                               const std::string& itemId, const std::string& category) {
     if (!IsTaking("purchase"))
         return;
-    // The shortest text that reads back as the float: 4.99 and not 4.989999771118164.
-    const double price = std::stod(fmt::format("{}", amount));
+    // Through the shortest text that reads back as the float, to send 4.99 and not 4.989999771118164. Both ways
+    // ignore the locale, which Qt takes from the environment: strtod would read 4 under a German one.
+    const std::string text = fmt::format("{}", amount);
+    double price = std::nan("");
+    std::from_chars(text.data(), text.data() + text.size(), price);
     if (!IsText(store) || !IsText(currency) || !IsText(itemId) || !IsText(category) || !IsMoney(price)) {
         Log::Warning("A purchase event for {0} of {1} is dropped.", itemId, amount);
         return;
