@@ -3,6 +3,8 @@
 #include "Server/Common/Log.h"
 #include "Server/Database/Connection.h"
 
+#include <set>
+
 namespace pw::server {
 namespace {
 
@@ -97,11 +99,16 @@ void Migrate(Connection& db) {
         db.SelectOne<std::string>("SELECT pg_advisory_xact_lock(hashtext('pellowick migrations'))");
     db.Execute("CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY)");
 
-    const auto [applied] = db.SelectOne<int>("SELECT MAX(number) FROM migrations").value();
-    if (applied > std::rbegin(Migrations)->Number)
-        throw DatabaseError(fmt::format("The database is at migration {}, which needs a newer server", applied));
+    std::set<int> applied;
+    for (const auto& [number] : db.Select<int>("SELECT number FROM migrations"))
+        applied.insert(number);
+    if (!applied.empty() && *applied.rbegin() > std::rbegin(Migrations)->Number)
+        throw DatabaseError(
+            fmt::format("The database is at migration {}, which needs a newer server", *applied.rbegin()));
+    // Each missing one, not only those past the last: numbers are taken in parallel work, so a database that has run
+    // a later one may yet lack an earlier one.
     for (const Migration& migration : Migrations) {
-        if (migration.Number <= applied)
+        if (applied.contains(migration.Number))
             continue;
         Log("Applying migration {}", migration.Number);
         for (const Sql statement : migration.Statements)

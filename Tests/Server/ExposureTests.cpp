@@ -83,6 +83,15 @@ TEST_P(Schema, OfANewerServerIsLeftAlone) {
     EXPECT_THAT(WhyItCannotStart(Options()), HasSubstr("needs a newer server"));
 }
 
+TEST_P(Schema, GetsAnEarlierMigrationThatItLacksBesideALaterOne) {
+    _server.Stop();
+    Connection db = _server.Connect();
+    db.Execute("DROP TABLE lobbies");
+    db.Execute("DELETE FROM migrations WHERE number = 2");
+    _server.Start();
+    EXPECT_THAT(db.Select<int>("SELECT COUNT(*) FROM lobbies"), testing::ElementsAre(std::tuple(0)));
+}
+
 TEST(Operating, TheShippedDataAgreesWithItself) {
     EXPECT_EQ(WhyItCannotStart({}), "it started");
 }
