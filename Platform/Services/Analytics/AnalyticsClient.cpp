@@ -237,6 +237,8 @@ Task<> AnalyticsClient::Run() {
         if (co_await sending) {
             _batch.reset();
             _failures = 0;
+            if (_dropped > 0)
+                Log::Info("Analytics has dropped {0} events that found no room.", std::exchange(_dropped, 0));
             continue;
         }
         const double retryAt = Time::Realtime() + std::min(FirstRetryDelay * std::pow(2, _failures), LongestRetryDelay);
@@ -262,7 +264,7 @@ Task<bool> AnalyticsClient::Send(Batch batch) {
     const TaskSource<> finished;
     QObject::connect(reply, &QNetworkReply::finished, [finished] { finished.SetResult(); });
     co_await finished.GetTask();
-    co_return reply&& Receive(*reply, batch);
+    co_return reply ? Receive(*reply, batch) : false;
 }
 
 bool AnalyticsClient::Receive(QNetworkReply& reply, const Batch& batch) {
