@@ -44,13 +44,13 @@ void SkimmoClientSessionManager::RecordFinishedHole(const FinishedHole& result) 
     });
     // Otherwise the next sign-in carries it.
     if (BC->Authenticated())
-        ReportSinglePlayerProgress(progress);
+        ReportSinglePlayerProgress(ToJson(progress));
     SkimmoAccountDetails::BroadcastAccountDetailsChanged();
 }
 
-Task<> SkimmoClientSessionManager::ReportSinglePlayerProgress(const SkimmoSinglePlayerDetails& details) {
-    const auto call =
-        BC->RunScript("client/ReportSinglePlayerProgress", {{SkimmoSinglePlayerDetails::PayloadKey, ToJson(details)}});
+Task<> SkimmoClientSessionManager::ReportSinglePlayerProgress(Json progress) {
+    const auto call = BC->RunScript("client/ReportSinglePlayerProgress",
+                                    {{SkimmoSinglePlayerDetails::PayloadKey, std::move(progress)}});
     const BackendReply reply = co_await call;
     if (!reply.IsSuccess()) {
         Log::Info("Failed to report SinglePlayer progress! Code:{0} Error:{1}", reply.ReasonCode, reply.Text);

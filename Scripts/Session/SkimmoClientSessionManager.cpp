@@ -78,8 +78,8 @@ void SkimmoClientSessionManager::MarkSignedOut(AuthenticationType type, int erro
         false, type, std::make_shared<Json>(AccountPayload()), errorCode, std::move(message)));
 }
 
-Task<> SkimmoClientSessionManager::Reload(bool& isOutOfSync, Task<> (*load)()) {
-    isOutOfSync = true;
+Task<> SkimmoClientSessionManager::Reload(bool* isOutOfSync, Task<> (*load)()) {
+    *isOutOfSync = true;
     try {
         co_await load();
     } catch (const std::exception& error) {
@@ -88,15 +88,15 @@ Task<> SkimmoClientSessionManager::Reload(bool& isOutOfSync, Task<> (*load)()) {
 }
 
 Task<> SkimmoClientSessionManager::ReloadInventory() {
-    return Reload(UserItemInventory::IsOutOfSync, UserItemInventory::LoadCloudInventoryAsync);
+    return Reload(&UserItemInventory::IsOutOfSync, UserItemInventory::LoadCloudInventoryAsync);
 }
 
 Task<> SkimmoClientSessionManager::ReloadAviary() {
-    return Reload(Aviary::IsOutOfSync, Aviary::LoadCloudAviaryAsync);
+    return Reload(&Aviary::IsOutOfSync, Aviary::LoadCloudAviaryAsync);
 }
 
 Task<> SkimmoClientSessionManager::ReloadPartsPool() {
-    return Reload(BirdPartCatalog::PartsPoolIsOutOfSync, BirdPartCatalog::LoadCloudPartsPoolAsync);
+    return Reload(&BirdPartCatalog::PartsPoolIsOutOfSync, BirdPartCatalog::LoadCloudPartsPoolAsync);
 }
 
 } // namespace pw

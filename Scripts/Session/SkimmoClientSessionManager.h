@@ -88,7 +88,7 @@ public:
     /// Pays, saves and reports it, as the end of a single-player round does.
     void RecordFinishedHole(const FinishedHole& result);
     /// A failure is only logged: the next report or sign-in carries the whole record again.
-    Task<> ReportSinglePlayerProgress(const SkimmoSinglePlayerDetails& details);
+    Task<> ReportSinglePlayerProgress(Json progress);
 
     /// Fails with `NoBirdSlotsAvailableException` when the aviary is full.
     Task<Bird> OpenEggAsync(PartRarity eggRarity, std::string itemId);
@@ -131,7 +131,7 @@ private:
     static void DeleteAllLocalData();
     static void ForgetBelongings();
     /// Logs a failure in place of passing it on. The data stays out of sync until a load succeeds.
-    static Task<> Reload(bool& isOutOfSync, Task<> (*load)());
+    static Task<> Reload(bool* isOutOfSync, Task<> (*load)());
     static Task<> ReloadInventory();
     static Task<> ReloadAviary();
     static Task<> ReloadPartsPool();

@@ -107,7 +107,7 @@ void SkeletonAnimator::AdvanceTrack(int number, Track& track, float seconds, std
 void SkeletonAnimator::Sample(Track& track) const {
     ResetPose(track.Shown, *_data);
     if (track.Current.Clip) {
-        for (const Timeline& timeline : track.Current.Clip->Timelines)
+        for (const BoneTimeline& timeline : track.Current.Clip->Timelines)
             track.Shown[timeline.Bone].Values[timeline.Channel] = timeline.ValueAt(track.Time);
     }
 

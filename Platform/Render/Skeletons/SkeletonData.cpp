@@ -67,7 +67,7 @@ std::vector<BonePose::Channel> ReadChannels(const std::string& name) {
     return channels.at(name);
 }
 
-Timeline::Wave ReadWave(Words words) {
+BoneTimeline::Wave ReadWave(Words words) {
     Expect(words.size() == 3 || words.size() == 4, "wave FROM TO PERIOD [LAG]");
     const float from = ReadNumber(words[0]);
     const float to = ReadNumber(words[1]);
@@ -76,8 +76,8 @@ Timeline::Wave ReadWave(Words words) {
     return {(from + to) / 2, (from - to) / 2, period, words.size() == 4 ? ReadNumber(words[3]) : 0};
 }
 
-std::vector<Timeline::Key> ReadKeys(Words words) {
-    std::vector<Timeline::Key> keys;
+std::vector<BoneTimeline::Key> ReadKeys(Words words) {
+    std::vector<BoneTimeline::Key> keys;
     for (const std::string& word : words) {
         const auto fields = Split(word, ':');
         Expect(fields.size() == 2 || fields.size() == 3, "TIME:VALUE[:EASE]");
@@ -178,7 +178,7 @@ private:
 
     void ReadTimelines(const std::string& bones, Words words) {
         Expect(words.size() >= 2, "BONE CHANNEL and a value, keys or a wave");
-        Timeline timeline;
+        BoneTimeline timeline;
         if (words[1] == "wave")
             timeline.Swing = ReadWave(words.subspan(2));
         else if (words.size() == 2 && words[1].find(':') == std::string::npos)
@@ -200,7 +200,7 @@ private:
 
 } // namespace
 
-float Timeline::ValueAt(float time) const {
+float BoneTimeline::ValueAt(float time) const {
     if (Keys.empty())
         return Swing.Middle + Swing.Amplitude * std::cos(2 * Pi * (time / Swing.Period - Swing.Lag));
     const auto next = std::ranges::upper_bound(Keys, time, {}, &Key::Time);

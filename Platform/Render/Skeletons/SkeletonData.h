@@ -31,7 +31,7 @@ struct BoneData {
 };
 
 /// One channel of one bone over time: keys, or else a sine wave.
-struct Timeline {
+struct BoneTimeline {
     struct Key {
         float Time = 0;
         float Value = 0;
@@ -63,7 +63,7 @@ struct SkeletonClip {
 
     std::string Name;
     float Duration = 0;
-    std::vector<Timeline> Timelines;
+    std::vector<BoneTimeline> Timelines;
     /// In order of time.
     std::vector<TimedEvent> Events;
 };

@@ -182,7 +182,7 @@ Task<> BackendClient::SendQueuedRequests() {
     _isSending = true;
     while (!_queue.empty()) {
         const std::shared_ptr<Request> request = _queue.front();
-        const auto sending = Send(*request);
+        const auto sending = Send(request);
         const BackendReply reply = co_await sending;
 
         // Those behind it would each wait out the same silence.
@@ -195,23 +195,23 @@ Task<> BackendClient::SendQueuedRequests() {
     _isSending = false;
 }
 
-Task<BackendReply> BackendClient::Send(const Request& request) {
-    if (!request.IsSignIn && !Authenticated()) {
+Task<BackendReply> BackendClient::Send(std::shared_ptr<const Request> request) {
+    if (!request->IsSignIn && !Authenticated()) {
         co_await NextFrame();
         co_return MadeUpFailure(403, NoSession, "You are not signed in.");
     }
 
-    QNetworkRequest http(QUrl(QString::fromStdString(_server + "/v1/" + request.Operation)));
+    QNetworkRequest http(QUrl(QString::fromStdString(_server + "/v1/" + request->Operation)));
     http.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     http.setTransferTimeout(TimeoutMilliseconds);
     // A redirect would carry passwords and the token to another host.
     http.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (!request.IsSignIn)
+    if (!request->IsSignIn)
         http.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + _sessionToken));
 
     if (!_network)
         _network = new QNetworkAccessManager(this);
-    QNetworkReply* reply = _network->post(http, QByteArray::fromStdString(request.Body));
+    QNetworkReply* reply = _network->post(http, QByteArray::fromStdString(request->Body));
     const TaskSource<> finished;
     connect(reply, &QNetworkReply::finished, this, [finished] { finished.SetResult(); });
     co_await finished.GetTask();

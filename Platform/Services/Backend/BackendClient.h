@@ -88,7 +88,7 @@ private:
 
     Task<BackendReply> Enqueue(std::string operation, const Json& request, bool isSignIn);
     Task<> SendQueuedRequests();
-    Task<BackendReply> Send(const Request& request);
+    Task<BackendReply> Send(std::shared_ptr<const Request> request);
     BackendReply Receive(QNetworkReply& reply);
     void Deliver(const Request& request, const BackendReply& reply);
 

@@ -37,16 +37,16 @@ std::filesystem::path KeyFile() {
 }
 
 /// Whether it succeeded.
-Task<bool> Run(QKeychain::Job& job) {
+Task<bool> Run(QKeychain::Job* job) {
     const PendingReply pending;
     const TaskSource<> finished;
-    job.setKey(KeyFileName);
-    job.setAutoDelete(false);
+    job->setKey(KeyFileName);
+    job->setAutoDelete(false);
     // Queued, as the job is destroyed by whoever this resumes.
-    QObject::connect(&job, &QKeychain::Job::finished, &job, [finished] { finished.SetResult(); }, Qt::QueuedConnection);
-    job.start();
+    QObject::connect(job, &QKeychain::Job::finished, job, [finished] { finished.SetResult(); }, Qt::QueuedConnection);
+    job->start();
     co_await finished.GetTask();
-    co_return job.error() == QKeychain::NoError;
+    co_return job->error() == QKeychain::NoError;
 }
 
 /// Empty if there is none.
@@ -54,7 +54,7 @@ Task<QByteArray> LoadKey() {
     QByteArray stored = QByteArray::fromStdString(Files::Read(KeyFile()).value_or(""));
     if (stored.isEmpty() && UsesKeyring) {
         QKeychain::ReadPasswordJob job(KeyringService);
-        const bool isFound = co_await Run(job);
+        const bool isFound = co_await Run(&job);
         if (isFound)
             stored = job.textData().toLatin1();
     }
@@ -67,7 +67,7 @@ Task<QByteArray> CreateKey() {
     if (UsesKeyring && !std::filesystem::exists(KeyFile())) {
         QKeychain::WritePasswordJob job(KeyringService);
         job.setTextData(key.toBase64());
-        const bool isKept = co_await Run(job);
+        const bool isKept = co_await Run(&job);
         if (isKept)
             co_return key;
     }

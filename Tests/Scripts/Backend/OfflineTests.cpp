@@ -43,7 +43,7 @@ TEST_F(Offline, AFirstRunWithoutAServerPlaysAndLaterReachesItWithTheSameRewards)
     Await(BirdPartCatalog::LoadCloudPartsPoolAsync());
     EXPECT_EQ(BirdPartCatalog::GetPoolStatus(part), PoolStatus::Discovered);
 
-    Await(Session().ReportSinglePlayerProgress(Progress()));
+    Await(Session().ReportSinglePlayerProgress(ToJson(Progress())));
     EXPECT_FALSE(UserItemInventory::IsOutOfSync);
     Finish(0, Pars::SuperFlaps, true);
     EXPECT_EQ(SyncedWealth(), earned);

@@ -116,7 +116,7 @@ public:
         _level.InitialSpawnDirection = hole.Tee.FacesLeft ? ControlDirection::LEFT : ControlDirection::RIGHT;
 
         const auto addAll = [this](const auto&... lists) {
-            (std::ranges::for_each(lists, [this](const auto& definition) { Add(definition); }), ...);
+            (std::ranges::for_each(lists, [&](const auto& definition) { Add(definition); }), ...);
         };
         addAll(hole.Groups, hole.Terrain, hole.Cups, hole.Waters, hole.Saws, hole.Lasers, hole.GravityFields,
                hole.Magnets, hole.Portals, hole.Shields);
