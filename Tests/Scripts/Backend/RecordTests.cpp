@@ -1,3 +1,5 @@
+#include "Platform/Core/Application.h"
+#include "Platform/Core/KeyValueStore.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -46,6 +48,60 @@ TEST_F(Records, RepliesAreReadByPathAndFailuresTellTheirCodes) {
     EXPECT_STREQ(BrainCloudException("Failed", refusal, "Host").what(), "ERROR 403-40303 (Host) Failed: Too late.");
     EXPECT_STREQ(BrainCloudException("Failed", "{}", "Host").what(), "ERROR 0-0 (Host) Failed: ");
     EXPECT_EQ(TakeLog("Maybe their response API changed?"), 3);
+}
+
+TEST_F(Records, TutorialsDoneOnThisDeviceAreKeptAndReportedOnlyWhenTheListsDiffer) {
+    PreferencesStore().SetString(SkimmoTutorialProgress::TUTORIAL_PROGRESS_PREFS_KEY, ",a,, b ,  ,c,");
+    SkimmoTutorialProgress progress;
+    EXPECT_TRUE(progress.IsTutorialComplete("a") && progress.IsTutorialComplete(" b ") &&
+                progress.IsTutorialComplete("c"));
+    EXPECT_FALSE(progress.IsTutorialComplete("b") || progress.IsTutorialComplete(""));
+
+    progress.CompleteTutorial("a");
+    EXPECT_EQ(PreferencesStore().GetString(SkimmoTutorialProgress::TUTORIAL_PROGRESS_PREFS_KEY), ",a,, b ,  ,c,");
+    progress.CompleteTutorial("d");
+    EXPECT_EQ(PreferencesStore().GetString(SkimmoTutorialProgress::TUTORIAL_PROGRESS_PREFS_KEY), "a, b ,c,d");
+
+    using Ids = SkimmoTutorialProgress::Ids;
+    const std::tuple<Ids, Ids, bool> cases[] = {
+        {{}, {}, false},   {{"a"}, {"a", "a"}, true}, {{"a", "b"}, {"b", "c"}, true}, {{"a", "b"}, {"b", "a"}, false},
+        {{}, {" "}, true},
+    };
+    for (const auto& [local, cloud, shouldSend] : cases)
+        EXPECT_EQ(SkimmoTutorialProgress::ShouldSendProgressToServer(local, cloud), shouldSend) << local.size();
+
+    Await(progress.SendProgressToServer());
+    EXPECT_EQ(TakeLog("Player is not authenticated so skipped cloud call to save tutorial progress."), 1);
+}
+
+TEST_F(Records, ThePartsPoolStartsWithTheStarterBirdAndDiscoveringNeverTakesAPartBack) {
+    using enum PoolStatus;
+    BirdPartCatalog::ForgetPartsPool();
+    int updates = 0;
+    BirdPartCatalog::PartsPoolUpdatedEvent.Subscribe(this, [&] { ++updates; });
+    const std::filesystem::path cache =
+        Application::PersistentDataPath() / BirdPartCatalog::LocalPartsPoolCacheFileName;
+
+    Await(BirdPartCatalog::DiscoverPartIds({"owl/body", "canary-a/wings"}));
+    EXPECT_EQ(BirdPartCatalog::GetPoolStatus("owl/body"), Discovered);
+    EXPECT_EQ(BirdPartCatalog::GetPoolStatus("canary-a/wings"), Collected);
+    EXPECT_EQ(updates, 1);
+    std::filesystem::remove(cache);
+    Await(BirdPartCatalog::DiscoverPartIds({}));
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(std::filesystem::exists(cache));
+
+    EXPECT_EQ(BirdPartCatalog::TryGetPoolStatus("newt/trail"), std::nullopt);
+    EXPECT_EQ(BirdPartCatalog::TryGetPoolStatus("newt/trail"), Undiscovered);
+    EXPECT_EQ(updates, 1);
+
+    BirdPartCatalog::ProcessPool({{"owl/body", Collected}, {"newt/trail", Discovered}});
+    EXPECT_EQ(updates, 2);
+    BirdPartCatalog::ProcessPool({{"newt/trail", Discovered}, {"owl/body", Collected}});
+    EXPECT_EQ(updates, 3) << "The same parts in another order count as a change.";
+    BirdPartCatalog::ProcessPool({{"newt/trail", Discovered}, {"owl/body", Collected}});
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(BirdPartCatalog::GetPoolStatus("canary-a/body"), Undiscovered);
 }
 
 } // namespace
