@@ -3,6 +3,8 @@
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace pw {
 namespace {
 
@@ -48,6 +50,18 @@ TEST_F(Records, RepliesAreReadByPathAndFailuresTellTheirCodes) {
     EXPECT_STREQ(BrainCloudException("Failed", refusal, "Host").what(), "ERROR 403-40303 (Host) Failed: Too late.");
     EXPECT_STREQ(BrainCloudException("Failed", "{}", "Host").what(), "ERROR 0-0 (Host) Failed: ");
     EXPECT_EQ(TakeLog("Maybe their response API changed?"), 3);
+}
+
+TEST_F(Records, ALevelTableWithoutItsArrayFailsEveryLoadAndIsLoadedOnlyOnce) {
+    WriteAsset("Data/Levels.json", R"({"levels": []})");
+    const Task<> first = XPLevel::Initialize("Levels.json");
+    WriteAsset("Data/Levels.json", R"({"xp_levels": [{"level": 1, "experience": 0}]})");
+    for (const Task<>& load : {first, XPLevel::Initialize("Levels.json"), XPLevel::Initialize()}) {
+        EXPECT_THAT([&] { Await(load); }, testing::ThrowsMessage<JsonException>(
+                                              "Input data file 'Levels.json' is missing the 'xp_levels' array!"));
+    }
+    EXPECT_FALSE(XPLevel::IsInitialized());
+    EXPECT_TRUE(XPLevel::Levels().Rows.empty());
 }
 
 TEST_F(Records, TutorialsDoneOnThisDeviceAreKeptAndReportedOnlyWhenTheListsDiffer) {
