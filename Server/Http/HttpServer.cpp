@@ -235,8 +235,8 @@ private:
         const std::string address = socket.remote_endpoint(error).address().to_string();
         if (error || !_site.Connections.TryAdd(address, _site.Options.MostConnectionsPerAddress))
             return;
-        // Only a hint: a socket that refuses it still works.
-        static_cast<void>(socket.set_option(tcp::no_delay(true), error));
+        // Only a hint: a socket that refuses it still works, so the error is not looked at.
+        socket.set_option(tcp::no_delay(true), error); // NOLINT(bugprone-unused-return-value)
         if (_tls)
             std::make_shared<Peer<TlsStream>>(_site, address, std::move(socket), *_tls)->Start();
         else
