@@ -125,6 +125,14 @@ Arguments Arguments::Object(const char* key) const {
     return value ? Arguments(std::shared_ptr<const Value>(_object, value)) : Arguments();
 }
 
+std::vector<std::string> Arguments::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_object->size());
+    for (const auto& member : _object->items())
+        keys.push_back(member.key());
+    return keys;
+}
+
 Arguments Arguments::EmbeddedObject(const char* key) const {
     const Value* value = Find(key);
     if (value && !value->is_string())

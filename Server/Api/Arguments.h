@@ -22,6 +22,8 @@ public:
     static Arguments Parse(std::string_view text, std::string_view what);
 
     bool Has(const char* key) const { return Find(key) != nullptr; }
+    /// The names of the members, null ones included.
+    std::vector<std::string> Keys() const;
 
     /// At most 256 bytes, none of them NUL, so that it can go to either database.
     std::string Text(const char* key) const;

@@ -73,6 +73,11 @@ const Migration Migrations[] = {
             paid_at_ms BIGINT NOT NULL DEFAULT 0,
             rewards TEXT NOT NULL DEFAULT 'null'))",
       "CREATE INDEX orders_by_account ON orders (account_id, created_at_ms)"}},
+    {4, {R"(CREATE TABLE statistics (
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            name TEXT NOT NULL,
+            thousandths BIGINT NOT NULL CHECK (thousandths >= 0),
+            PRIMARY KEY (account_id, name)))"}},
     // Analytics belong to an install, which no account refers to.
     {5,
      {R"(CREATE TABLE analytics_batches (

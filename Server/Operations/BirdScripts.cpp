@@ -3,6 +3,7 @@
 #include "Server/Game/Hatchery.h"
 #include "Server/Game/Inventory.h"
 #include "Server/Game/Payout.h"
+#include "Server/Game/Statistics.h"
 #include "Server/Operations/Operations.h"
 
 namespace pw::server {
@@ -48,6 +49,8 @@ Json OpenEgg(Call& call) {
     if (!egg->Data.value("noReroll", false))
         aviary.ReRoll = {bird.Id, egg->DefinitionId};
     aviary.Save(call.Player);
+    // A re-roll hatches no further egg, so only this counts.
+    Statistics::CountHatch(call.Player);
     return {{"hatched_bird", bird.Write()}};
 }
 

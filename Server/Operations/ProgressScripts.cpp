@@ -1,5 +1,6 @@
 #include "Server/Common/UnixTime.h"
 #include "Server/Game/Progress.h"
+#include "Server/Game/Statistics.h"
 #include "Server/Operations/Operations.h"
 
 namespace pw::server {
@@ -12,6 +13,17 @@ Json ReportSinglePlayerProgress(Call& call) {
 
 Json ReportTutorialProgress(Call& call) {
     return {{"completed", AddCompletedTutorials(call.Player, call.Args.Texts("tutorials"))}};
+}
+
+// The totals arrive as JSON text inside the request, each value a number written as text.
+Json ReportPlayerStatistics(Call& call) {
+    Statistics statistics = Statistics::Load(call.Player);
+    statistics.Merge(call.Player, call.Args.EmbeddedObject("statistics"));
+    return {{"statistics", statistics.Write()}};
+}
+
+Json GetPlayerStatistics(Call& call) {
+    return {{"statistics", Statistics::Load(call.Player).Write()}};
 }
 
 Json WatchAdForBux(Call& call) {
@@ -31,6 +43,8 @@ void AddProgressScripts(Routes& routes) {
     routes.AddScript("client/ReportSinglePlayerProgress", ReportSinglePlayerProgress);
     routes.AddScript("client/ReportTutorialProgress", ReportTutorialProgress);
     routes.AddScript("client/WatchAdForBux", WatchAdForBux);
+    routes.AddScript("client/ReportPlayerStatistics", ReportPlayerStatistics);
+    routes.AddScript("client/GetPlayerStatistics", GetPlayerStatistics);
 }
 
 } // namespace pw::server
