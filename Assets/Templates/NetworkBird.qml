@@ -7,4 +7,5 @@ WorldObject {
     CircleCollider2D { radius: 0.7 }
     SkimmoNetworkBird {}
     Include { source: "Analytics/BirdTracker"; needs: "SkimmoBirdAnalyticsTracker" }
+    Include { source: "Birds/StatisticsTracker"; needs: "SkimmoBirdStatisticsTracker" }
 }

@@ -29,6 +29,8 @@ Json SkimmoClientSessionManager::GetConnectionPayload() {
 }
 
 void SkimmoClientSessionManager::OnRoundOver() {
+    // A listener that fails must not cost the player the hole's result.
+    LogExceptions([] { StatisticsUploadDueEvent.Raise(); });
     if (_matchDetails.GameMode != SkimmoGameModeType::SinglePlayer)
         return;
     const auto* round = dynamic_cast<const IFinishedHoleSource*>(GameTypeManager::Singleton().Get());

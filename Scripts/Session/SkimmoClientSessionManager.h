@@ -59,6 +59,9 @@ public:
     static inline Event<PartRarity, const Bird&> ReRolledBird;
     static inline Event<> PlayerUsernameChangedEvent;
     static inline Event<const PurchaseItemWithBuxDetails&> ItemPurchasedWithBuxEvent;
+    /// First thing at every round over that this client sees, in every mode: the lifetime statistics are due for
+    /// upload. Their manager lives in a layer above this one.
+    static inline Event<> StatisticsUploadDueEvent;
 
     static Ref<SkimmoClientSessionManager> Singleton() {
         return SessionManager::Singleton<SkimmoClientSessionManager>();

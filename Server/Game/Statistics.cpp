@@ -31,10 +31,12 @@ void Statistics::Merge(Account& player, const Arguments& reported) {
     std::map<std::string, std::int64_t> higher;
     for (const std::string& key : reported.Keys()) {
         if (!Keys::IsReported(key))
-            throw ApiError(400, ReasonCode::MalformedRequest, fmt::format("'{}' is no statistic that a game reports.", key));
+            throw ApiError(400, ReasonCode::MalformedRequest,
+                           fmt::format("'{}' is no statistic that a game reports.", key));
         const std::optional<double> value = Keys::ParseValue(reported.Text(key.c_str()));
         if (!value)
-            throw ApiError(400, ReasonCode::MalformedRequest, fmt::format("'{}' must be a number from 0, as text.", key));
+            throw ApiError(400, ReasonCode::MalformedRequest,
+                           fmt::format("'{}' must be a number from 0, as text.", key));
         const std::int64_t thousandths = ToThousandths(*value);
         const auto stored = _thousandths.find(key);
         if (stored == _thousandths.end() || stored->second < thousandths)

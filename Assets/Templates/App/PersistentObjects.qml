@@ -4,6 +4,12 @@ import "../Dialogs"
 // Created before the first scene, and kept until the game quits.
 WorldObject {
     WorldObject { objectName: "DataManager"; DataManager {} }
+    // Before any bird flies, any friendly match starts or any round ends.
+    WorldObject {
+        objectName: "StatisticsManager"
+        StatisticsManager {}
+        SkimmoGameStatisticsTracker {}
+    }
     Dimmer { objectName: "OverlayBackground" }
     MessageDialog { objectName: "DialogPopup" }
     QuestionDialog { objectName: "ConfirmationDialog" }
