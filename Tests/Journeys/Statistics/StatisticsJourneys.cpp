@@ -1,3 +1,4 @@
+#include "Tests/Journeys/Support/Lobbies.h"
 #include "Tests/Journeys/Support/NewPlayer.h"
 #include "Tests/Journeys/Support/Ways.h"
 
@@ -20,6 +21,20 @@ TEST(StatisticsJourney, TheFlapsOfAFinishedHoleReachTheServerAtTheRoundsEnd) {
         "SELECT name, thousandths FROM statistics WHERE name = 'TotalFlaps'");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(std::get<1>(rows.front()), flaps * 1000);
+}
+
+TEST(StatisticsJourney, AHostCountsTheFriendlyMatchThatItStartsAndSendsItWhenTheAppComesBack) {
+    server::TestServer server;
+    DrivenGame host(WithServer(server));
+    ReachLandingMenu(host);
+    HostLobby(host);
+    host.Do("tap LobbyButton\n tap StartButton\n wait-log Incrementing stat for Total Friend Matches Played.");
+    host.Do("background\n foreground\n wait-log [StatisticsManager] Successfully reported progress");
+
+    const auto rows = server.Connect().Select<std::int64_t>(
+        "SELECT thousandths FROM statistics WHERE name = 'TotalFriendlyMatchesPlayed'");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<0>(rows.front()), 1000);
 }
 
 } // namespace
