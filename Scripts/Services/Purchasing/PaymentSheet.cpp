@@ -1,5 +1,7 @@
 #include "Scripts/Services/Purchasing/PaymentSheet.h"
 
+#include "Platform/Ui/Input.h"
+
 namespace pw {
 
 PW_QML_TYPE(PaymentSheet)
@@ -7,7 +9,12 @@ PW_QML_TYPE(PaymentSheetOpener)
 
 void PaymentSheet::Ask(const StoreProduct& product, const TaskSource<PaymentChoice>& answer) {
     _answer = answer;
-    _product->SetText(product.Title);
+    // The store's own title is in one language only.
+    const LocalizedString title("Products", product.Definition.Id);
+    if (title.Exists())
+        _product->SetLocalized(title);
+    else
+        _product->SetText(product.Title);
     _price->SetText(product.LocalizedPriceString);
     _payButton->OnClick.Subscribe(this, [this] { Choose(PaymentChoice::Pay); });
     _cancelButton->OnClick.Subscribe(this, [this] { Choose(PaymentChoice::Cancel); });
@@ -15,7 +22,23 @@ void PaymentSheet::Ask(const StoreProduct& product, const TaskSource<PaymentChoi
     _deferButton->OnClick.Subscribe(this, [this] { Choose(PaymentChoice::Defer); });
 }
 
+// The back key belongs to the sheet while it is open, and must not also close what lies under it.
+void PaymentSheet::OnEnabled() {
+    Input::SetKeysCaptured(true);
+    Input::Typed.Subscribe(this, [this](const Keystroke& stroke) {
+        if (stroke.Key == Qt::Key_Escape || stroke.Key == Qt::Key_Back)
+            Choose(PaymentChoice::Cancel);
+    });
+}
+
+void PaymentSheet::OnDisabled() {
+    Input::Typed.Unsubscribe(this);
+    Input::SetKeysCaptured(false);
+}
+
 void PaymentSheet::Choose(PaymentChoice choice) {
+    if (_answer.IsCompleted())
+        return;
     Object().Destroy();
     _answer.SetResult(choice);
 }

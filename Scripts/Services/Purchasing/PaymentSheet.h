@@ -22,6 +22,10 @@ public:
     /// The sheet destroys itself with the answer.
     void Ask(const StoreProduct& product, const TaskSource<PaymentChoice>& answer);
 
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
     void Choose(PaymentChoice choice);
 

@@ -30,8 +30,10 @@ void AdScreen::OnCreated() {
     _nextPoster = QRandomGenerator::global()->bounded(1000);
 }
 
+// Others capture the keys too, so only a change of its own is passed on.
 void AdScreen::OnLateFrameUpdate() {
-    Input::SetKeysCaptured(_card || _testSuite || _ratingCard);
+    if (const bool captures = _card || _testSuite || _ratingCard; captures != _capturesKeys)
+        Input::SetKeysCaptured(_capturesKeys = captures);
 }
 
 void AdScreen::OnKey(const Keystroke& stroke) {

@@ -48,6 +48,7 @@ private:
     Ref<AdTestSuite> _testSuite;
     Ref<RatingCard> _ratingCard;
     TaskSource<> _ratingCardClosed;
+    bool _capturesKeys = false;
     int _nextPoster = 0;
 };
 
