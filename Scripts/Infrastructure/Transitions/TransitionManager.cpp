@@ -82,9 +82,10 @@ void TransitionManager::Clear() {
     Tweens::Kill(this);
 }
 
+// What the uncovering shows takes taps at once: a player who sees a button presses it.
 Task<> TransitionManager::CreateFadeAwaitable(bool fadeIn) {
     Tweens::Kill(this);
-    SetBlocksInput(true);
+    SetBlocksInput(fadeIn);
     const Tween wipe = Tweens::Property(this, &TransitionManager::Position, &TransitionManager::SetPosition,
                                         fadeIn ? Covered : Passed, fadeIn ? FadeInDuration : FadeOutDuration);
     co_await wipe.SetEase(Ease::Linear);

@@ -35,7 +35,7 @@ public:
 
     /// 0 is clear, 0.5 covered, and 1 clear again with the cover gone past.
     float Position() const { return _position; }
-    /// Only while the wipe moves.
+    /// Only while the wipe covers the screen, not while it uncovers it.
     bool BlocksInput() const { return _blocksInput; }
 
 Q_SIGNALS:

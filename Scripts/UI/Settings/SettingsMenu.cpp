@@ -34,8 +34,12 @@ void SettingsMenu::OnCreated() {
     SkimmoAccountDetails::AccountDetailsChangedEvent.Subscribe(this, &SettingsMenu::SetPlayerIdText);
 }
 
-void SettingsMenu::OnOpenButtonClicked() {
-    Push(true, false);
+// The button is live while the menu under it is still coming in, and a push then would be dropped.
+Routine SettingsMenu::OnOpenButtonClicked() {
+    while (IsTransitioning())
+        co_await NextFrame();
+    if (!IsInStack())
+        Push(true, false);
 }
 
 void SettingsMenu::OnCloseButtonClicked() {

@@ -35,7 +35,7 @@ protected:
     void OnPostExitTransition() override;
 
 private:
-    void OnOpenButtonClicked();
+    Routine OnOpenButtonClicked();
     void OnCloseButtonClicked();
     void OnPlayerIdButtonClicked();
     void SetVersionText();

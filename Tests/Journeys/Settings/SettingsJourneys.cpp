@@ -142,6 +142,13 @@ TEST(SettingsJourney, LanguageAndVolumeHoldAfterARestart) {
     EXPECT_FALSE(game.Shows("ConfirmationDialog"));
 }
 
+TEST(SettingsJourney, SettingsOpenFromTheFirstMomentThatTheirButtonIsSeen) {
+    server::TestServer server;
+    DrivenGame game(WithServer(server));
+    PassAgeAndName(game);
+    game.Do("wait-for PlayerModeMenu\n timeout 0.1\n tap SettingsButton\n timeout 30\n wait-for SettingsMenu");
+}
+
 TEST(LevelUpJourney, ALevelIsPresentedOnce) {
     server::TestServer server;
     DrivenGame game(WithServer(server));
