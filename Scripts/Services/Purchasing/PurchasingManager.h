@@ -54,6 +54,8 @@ public:
     /// Reloads the deals, the purchased ids and the piggy bank.
     Task<> GetPrivatePurchasingData();
     Task<> RefreshDailyDeals();
+    /// Keeps the promotions held unless there are new ones.
+    Task<std::vector<BrainCloudPromotion>> GetEligiblePromotions();
 
 protected:
     void OnEnabled() override;
@@ -71,7 +73,6 @@ private:
     Task<> LoadStore();
     Task<std::vector<BrainCloudProduct>> GetProductsFromBackend(std::string storeId, std::string currency);
     Task<> SetupPurchasingHandler(std::string storeId);
-    Task<std::vector<BrainCloudPromotion>> GetEligiblePromotions();
     Task<> ReloadAfterPurchase();
 
     void OnSessionStatusChanged();

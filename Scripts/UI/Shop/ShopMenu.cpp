@@ -80,6 +80,7 @@ void ShopMenu::OnPreEnterTransition() {
         return;
     _scrollRect->Content().SetActive(true);
     Restock();
+    RestockExpiredDeals();
 }
 
 Task<> ShopMenu::EnterTransition() {
@@ -113,6 +114,27 @@ void ShopMenu::Restock() {
         SetupMagicEggButtons();
     }
     DisableInvalidRows();
+}
+
+// The server makes new deals when it is asked after the old ones have expired, and promotions take turns.
+Routine ShopMenu::RestockExpiredDeals() {
+    const auto manager = PurchasingManager::TryGetSingleton();
+    const bool dealsExpired = std::ranges::any_of(PurchasingManager::DailyDeals(), &DailyDeal::IsExpired);
+    const bool promotionEnded = std::ranges::any_of(PurchasingManager::AllEligiblePromotions(),
+                                                    [](const auto& promotion) { return !promotion.IsActive(); });
+    if (!manager || !manager->CanMakePurchases() || !(dealsExpired || promotionEnded))
+        co_return;
+    try {
+        if (dealsExpired)
+            co_await manager->GetPrivatePurchasingData();
+        if (promotionEnded)
+            co_await manager->GetEligiblePromotions();
+    } catch (const std::exception& error) {
+        co_return Log::Warning("The new deals could not be fetched. {0}", error.what());
+    }
+    // A button that is busy with its purchase must outlive it.
+    if (IsInStack() && _scrollRect->Content().IsActiveSelf() && !InAppPurchaseButton::IsPurchasing())
+        Restock();
 }
 
 void ShopMenu::SetupLegendaryDealButtons() {

@@ -41,6 +41,7 @@ private:
 
     void OnShopButtonClicked();
     void Restock();
+    Routine RestockExpiredDeals();
     void SetupLegendaryDealButtons();
     void SetupMagicEggButtons();
     void DisableInvalidRows();
