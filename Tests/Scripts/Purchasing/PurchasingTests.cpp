@@ -4,8 +4,73 @@
 #include "Scripts/Services/Purchasing/StorePurchasingException.h"
 #include "Tests/Scripts/Backend/PlayerTest.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
 namespace pw {
 namespace {
+
+/// Passes everything on to the server, but takes the price data out of one product of the catalogue. The game sends
+/// one request at a time on a connection, so each reply answers the last request.
+class PricelessProductProxy : public QTcpServer {
+public:
+    PricelessProductProxy(const std::string& serverUrl, std::string itemId) : _itemId(std::move(itemId)) {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this, url = QUrl(QString::fromStdString(serverUrl))] {
+            QTcpSocket* game = nextPendingConnection();
+            auto* server = new QTcpSocket(game);
+            auto isCatalogue = std::make_shared<bool>(false);
+            auto reply = std::make_shared<QByteArray>();
+            server->connectToHost(url.host(), url.port());
+            connect(game, &QTcpSocket::readyRead, [=] {
+                const QByteArray request = game->readAll();
+                if (request.contains(" /v1/"))
+                    *isCatalogue = request.contains(" /v1/store/inventory ");
+                server->write(request);
+            });
+            connect(server, &QTcpSocket::readyRead, [=, this] {
+                *reply += server->readAll();
+                if (!*isCatalogue) {
+                    game->write(std::exchange(*reply, {}));
+                } else if (const auto rewritten = WithoutPriceData(*reply)) {
+                    *isCatalogue = false;
+                    reply->clear();
+                    game->write(*rewritten);
+                }
+            });
+        });
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{0}", serverPort()); }
+
+private:
+    /// None until the whole reply has come.
+    std::optional<QByteArray> WithoutPriceData(const QByteArray& reply) const {
+        const qsizetype headersEnd = reply.indexOf("\r\n\r\n");
+        if (headersEnd < 0)
+            return std::nullopt;
+        QByteArrayList headers = reply.left(headersEnd).split('\n');
+        const auto length = std::ranges::find_if(
+            headers, [](const QByteArray& line) { return line.toLower().startsWith("content-length:"); });
+        if (length == headers.end())
+            return reply;
+        const qsizetype bodyLength = length->mid(length->indexOf(':') + 1).trimmed().toLongLong();
+        if (reply.size() < headersEnd + 4 + bodyLength)
+            return std::nullopt;
+
+        Json body = ParseJson(reply.mid(headersEnd + 4, bodyLength).toStdString());
+        for (Json& product : body.at("data").at("productInventory")) {
+            if (product.at("itemId") == _itemId)
+                product.erase("priceData");
+        }
+        const QByteArray text = QByteArray::fromStdString(body.dump());
+        *length = "Content-Length: " + QByteArray::number(text.size()) + (length->endsWith('\r') ? "\r" : "");
+        return headers.join('\n') + "\r\n\r\n" + text;
+    }
+
+    std::string _itemId;
+};
 
 class Purchasing : public PlayerTest {
 protected:
@@ -158,6 +223,18 @@ TEST_F(Purchasing, AnotherAccountHasItsOwnDealsAndPayments) {
 
     Await(Session().DeleteAccountAsync());
     EXPECT_THAT(Manager::DailyDeals(), testing::IsEmpty());
+}
+
+TEST_F(Purchasing, AProductWithoutPriceDataIsLeftOutWithAWarningAndTheOthersAreSold) {
+    const PricelessProductProxy proxy(_server.Url(), "BuxPack2");
+    LaunchOptions::Current.Server = proxy.Url();
+    Relaunch();
+    Open();
+    EXPECT_EQ(TakeLog("Failed to add product 'BuxPack2'! Store-specific ID is null/empty"), 1);
+    ASSERT_TRUE(Manager::Singleton()->CanMakePurchases());
+    EXPECT_FALSE(Manager::GetProductWithItemId("BuxPack2").value().StoreProductData);
+    Buy(Pack);
+    EXPECT_EQ(Bux(), PackBux);
 }
 
 TEST_F(Purchasing, AStoreThatIsOffLogsNoError) {

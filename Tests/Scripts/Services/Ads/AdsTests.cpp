@@ -4,6 +4,7 @@
 #include "Platform/Services/Ads/AdNetwork.h"
 #include "Scripts/App/GameApp.h"
 #include "Scripts/Framework/Network/GameTypeManager.h"
+#include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
 #include "Scripts/Infrastructure/Utilities/TarvoHelper.h"
 #include "Scripts/Services/Ads/SkimmoAdsManager.h"
 #include "Scripts/Services/RemoteConfig/RemoteConfigManager.h"
@@ -16,6 +17,11 @@ namespace {
 
 class Ads : public ScreenTest {
 protected:
+    ~Ads() override {
+        SkimmoAdsManager::RemoteConfigAdsEnabled = true;
+        MatchScreen::IsTutorialActive = nullptr;
+    }
+
     void Launch() {
         GameApp::CreatePersistentObjects();
         TarvoHelper::Initialize();
@@ -90,6 +96,18 @@ TEST_F(Ads, TheFirstChanceOfEachPlaySessionIsPassedOver) {
 
     SkimmoAdsManager::Singleton()->OnItemPurchaseCompleted();
     EXPECT_NEAR(TarvoAds::RefreshFreePlayTime(), 600, 1);
+}
+
+TEST_F(Ads, NoInterstitialInterruptsATutorialNorSpendsTheFirstHolesPass) {
+    TarvoAds::FreePlaySecondsPerInterstitial = 0;
+    LaunchWithoutFreePlay();
+    bool isInTutorial = true;
+    MatchScreen::IsTutorialActive = [&] { return isInTutorial; };
+    EXPECT_FALSE(MeetsInterstitial());
+    EXPECT_FALSE(MeetsInterstitial());
+    isInTutorial = false;
+    EXPECT_FALSE(MeetsInterstitial());
+    EXPECT_TRUE(MeetsInterstitial());
 }
 
 TEST_F(Ads, AVideoRewardsOnlyWhenWatchedToItsEnd) {
