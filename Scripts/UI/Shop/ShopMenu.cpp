@@ -33,6 +33,13 @@ void EmptyDealRow(RectItem& row) {
     row.SetActive(true);
 }
 
+/// Leaves an empty place on a shelf that stays, so that the tiles beside it keep their size.
+void ShowInItsPlace(RectItem& tile, bool isShown) {
+    tile.SetActive(true);
+    for (RectItem* part : tile.ChildRects())
+        part->SetActive(isShown);
+}
+
 bool IsUnboughtBundle(const BrainCloudPromotion& promotion) {
     return promotion.IsBundlePromo && std::ranges::none_of(promotion.RelevantProducts, [](const auto& product) {
                return PurchasingManager::HasPurchasedProduct(product.ItemId);
@@ -161,10 +168,16 @@ void ShopMenu::SetupMagicEggButtons() {
 
 void ShopMenu::DisableInvalidRows() {
     const bool canPay = CashInAppPurchaseButton::CanMakePurchases();
+    const auto costsMoney = [](RectItem* button) {
+        return button->GetComponent<CashInAppPurchaseButton>() && !button->GetComponent<DealPurchaseButton>();
+    };
     for (RectItem* row : _scrollRect->Content().ChildRects()) {
         const std::vector<RectItem*> buttons = ButtonsOf(*row);
-        for (RectItem* button : buttons) {
-            if (button->GetComponent<CashInAppPurchaseButton>() && !button->GetComponent<DealPurchaseButton>())
+        const bool staysWithoutStore = !std::ranges::all_of(buttons, costsMoney);
+        for (RectItem* button : buttons | std::views::filter(costsMoney)) {
+            if (staysWithoutStore)
+                ShowInItsPlace(*button, canPay);
+            else
                 button->SetActive(canPay);
         }
         row->SetActive(std::ranges::any_of(buttons, &RectItem::IsActiveSelf));
