@@ -133,7 +133,8 @@ TEST_F(ShopJourney, TooFewBuxLeadToAPackThatPaysForAnEgg) {
     _game.Do("tap Footer/text=Hatch");
     HatchEgg(_game);
 
-    _game.Do("tap Corner/Next\n tap EmptyNest\n wait-for Shop/DailyRow\n tap HomeTab\n wait-for SinglePlayerButton");
+    _game.Do("tap Corner/Next\n tap EmptyNest\n wait-for Shop/DailyRow\n wait 1\n tap HomeTab\n wait-for "
+             "SinglePlayerButton");
 }
 
 TEST_F(ShopJourney, ADealHatchesTheBirdThatItShowedAndIsSoldOnce) {
