@@ -68,12 +68,15 @@ void TarvoUIPanel::SetPose(bool isShown) {
         Object().SetAnchoredPosition(isShown ? ShownPosition : HiddenPosition);
 }
 
+// A show or hide that another supersedes never reports that it has finished.
 Routine TarvoUIPanel::ShowPanelRoutine(Callback onShowEvent) {
-    return AnimateRoutine(true, std::move(onShowEvent));
+    _animation.Stop();
+    return _animation = AnimateRoutine(true, std::move(onShowEvent));
 }
 
 Routine TarvoUIPanel::HidePanelRoutine(Callback onHideEvent) {
-    return AnimateRoutine(false, std::move(onHideEvent));
+    _animation.Stop();
+    return _animation = AnimateRoutine(false, std::move(onHideEvent));
 }
 
 Routine TarvoUIPanel::AnimateRoutine(bool shouldShow, Callback onDone) {

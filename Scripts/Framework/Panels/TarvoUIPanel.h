@@ -75,6 +75,8 @@ private:
     Vec2 SlideVelocity;
     Routine ZoomAnimation;
     Routine SlideAnimation;
+    /// The show or hide that waits for them.
+    Routine _animation;
 };
 
 } // namespace pw

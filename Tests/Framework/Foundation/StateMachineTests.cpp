@@ -136,12 +136,14 @@ TEST_F(Panels, HidingHalfwayThroughAShowEndsHidden) {
         TarvoUIPanel { animationType: TarvoUIPanel.ZoomAndSlide; hiddenPosition: Qt.point(0, -500) }
     })");
     auto& panel = Instantiate<TarvoUIPanel>("Panel");
+    int shows = 0;
     int hides = 0;
-    panel.ShowPanel();
+    panel.ShowPanel([&] { ++shows; });
     Step(3);
     panel.HidePanel([&] { ++hides; });
     EXPECT_EQ(hides, 0);
     StepSeconds(2);
+    EXPECT_EQ(shows, 0);
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(panel.IsShowing);
     EXPECT_EQ(panel.Object().AnchoredPosition(), Vec2(0, -500));
