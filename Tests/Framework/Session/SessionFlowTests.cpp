@@ -2,6 +2,7 @@
 #include "Platform/Net/NetworkManager.h"
 #include "Platform/Net/UdpTransport.h"
 #include "Scripts/Framework/Session/ClientSessionManager.h"
+#include "Scripts/Framework/Session/MatchDetailsHelper.h"
 #include "Scripts/Framework/StateMachine/FSM_Machine.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -12,6 +13,7 @@ namespace pw {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using Status = MatchAssignment::StatusType;
 
@@ -153,6 +155,31 @@ TEST_F(SessionFlow, OnlyAForgettingLogoutDeletesTheStoredAccount) {
     Await(Session.LogoutAsync(true));
     RestartEngine();
     EXPECT_FALSE(PreferencesStore().HasKey("account_details"));
+}
+
+TEST_F(SessionFlow, ALanSessionIsReadyAMomentAfterItsDetailsWhichReadWithoutBeingWritten) {
+    EXPECT_EQ(MatchDetailsHelper::MaxPlayers(), 4);
+    EXPECT_EQ(MatchDetailsHelper::GameType(), "default");
+    EXPECT_EQ(MatchDetailsHelper::LevelName(), "default");
+    EXPECT_EQ(MatchDetailsHelper::RelayCode(), "");
+    EXPECT_EQ(Session.MatchDetailsPayload(), Json::object());
+    MatchDetailsHelper::SetRelayCode("ABC234");
+    EXPECT_EQ(Session.MatchDetailsPayload(), Json({{"relay_code", "ABC234"}}));
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    const Task<> lan = Session.ConnectLAN(NetworkConnectType::Client, "10.0.0.9", 8421, {{"level_name", "Hole"}});
+    EXPECT_THAT(TakeEvents(), ElementsAre("search", "details"));
+    EXPECT_EQ(TransportAddress(), "10.0.0.9");
+    EXPECT_EQ(Network.ConnectionData, R"({"hello":1})");
+    EXPECT_EQ(MatchDetailsHelper::LevelName(), "Hole");
+    EXPECT_EQ(MatchDetailsHelper::RelayCode(), "");
+    StepSeconds(0.05);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_EQ(Session.SessionConnectionType, NetworkConnectType::None);
+    StepSeconds(0.1);
+    EXPECT_TRUE(lan.IsCompletedSuccessfully());
+    EXPECT_THAT(TakeEvents(), ElementsAre("ready"));
+    EXPECT_EQ(Session.SessionConnectionType, NetworkConnectType::Client);
 }
 
 TEST_F(SessionFlow, ARelayIsHostedAndJoinedAndAFailureIsReportedTwice) {
