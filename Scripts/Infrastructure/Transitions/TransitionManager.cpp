@@ -82,14 +82,15 @@ void TransitionManager::Clear() {
     Tweens::Kill(this);
 }
 
-// What the uncovering shows takes taps at once: a player who sees a button presses it.
+// A covered screen takes no taps, as the player cannot see what they would press; what the uncovering shows takes
+// them at once: a player who sees a button presses it.
 Task<> TransitionManager::CreateFadeAwaitable(bool fadeIn) {
     Tweens::Kill(this);
     SetBlocksInput(fadeIn);
     const Tween wipe = Tweens::Property(this, &TransitionManager::Position, &TransitionManager::SetPosition,
                                         fadeIn ? Covered : Passed, fadeIn ? FadeInDuration : FadeOutDuration);
     co_await wipe.SetEase(Ease::Linear);
-    SetBlocksInput(false);
+    SetBlocksInput(fadeIn);
     SetPosition(std::fmod(_position, Passed));
 }
 

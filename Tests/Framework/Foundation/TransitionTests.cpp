@@ -29,6 +29,20 @@ TEST_F(Transitions, TheSceneChangesOnlyWhileTheScreenIsCoveredEvenWhenPaused) {
     EXPECT_EQ(Scenes::FindAll<TransitionManager>(), std::vector{&Wipe});
 }
 
+TEST_F(Transitions, ACoveredScreenTakesNoTapsUntilItBeginsToUncover) {
+    const Task<> transition = Wipe.HalfTransitionToSceneAsync("Next");
+    ASSERT_TRUE(StepUntil([&] { return transition.IsCompletedSuccessfully(); }));
+    Step(30);
+    EXPECT_EQ(Wipe.Position(), 0.5f);
+    EXPECT_TRUE(Wipe.BlocksInput());
+
+    const Task<> uncovering = Wipe.FadeOutAsync();
+    Step();
+    EXPECT_FALSE(Wipe.BlocksInput());
+    ASSERT_TRUE(StepUntil([&] { return uncovering.IsCompletedSuccessfully(); }));
+    EXPECT_FALSE(Wipe.BlocksInput());
+}
+
 TEST_F(Transitions, ASceneThatCannotLoadFailsTheTaskAndLeavesTheScreenClear) {
     WriteAsset("Scenes/Unwired.qml", "Scene { WorldObject { FSM_Machine {} } }");
     for (const char* scene : {"Absent", "Unwired"}) {
