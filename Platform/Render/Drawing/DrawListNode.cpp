@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Clock.h"
 #include "Platform/Render/Drawing/DrawList.h"
+#include "Platform/Ui/Drawing/QuadNode.h"
 
 #include <QSGMaterial>
 #include <QSGTexture>
@@ -78,20 +79,15 @@ QSGMaterialShader* BatchMaterial::createShader(QSGRendererInterface::RenderMode)
     return new BatchShader(*this);
 }
 
-const QSGGeometry::AttributeSet& VertexLayout() {
-    using Attribute = QSGGeometry::Attribute;
-    static const Attribute attributes[] = {
-        Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
-        Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
-        Attribute::createWithAttributeType(2, 4, QSGGeometry::UnsignedByteType, QSGGeometry::ColorAttribute),
-        Attribute::createWithAttributeType(3, 2, QSGGeometry::FloatType, QSGGeometry::TexCoord1Attribute)};
-    static const QSGGeometry::AttributeSet layout{4, sizeof(DrawList::PackedVertex), attributes};
-    return layout;
-}
+// Drawn with the quads' vertex layout.
+static_assert(sizeof(DrawList::PackedVertex) == sizeof(QuadNode::Vertex));
+static_assert(offsetof(DrawList::PackedVertex, Uv) == offsetof(QuadNode::Vertex, U));
+static_assert(offsetof(DrawList::PackedVertex, Rgba) == offsetof(QuadNode::Vertex, Tint));
+static_assert(offsetof(DrawList::PackedVertex, Extra) == offsetof(QuadNode::Vertex, Edge));
 
 class BatchNode final : public QSGGeometryNode {
 public:
-    BatchNode() : _geometry(VertexLayout(), 0) {
+    BatchNode() : _geometry(QuadNode::VertexLayout(), 0) {
         _geometry.setDrawingMode(QSGGeometry::DrawTriangles);
         setGeometry(&_geometry);
         setFlag(OwnsMaterial);

@@ -70,18 +70,18 @@ QSGMaterialShader* QuadMaterial::createShader(QSGRendererInterface::RenderMode) 
     return new QuadShader(Kind);
 }
 
-const QSGGeometry::AttributeSet& VertexLayout() {
+} // namespace
+
+const QSGGeometry::AttributeSet& QuadNode::VertexLayout() {
     using Attribute = QSGGeometry::Attribute;
     static const Attribute attributes[] = {
         Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
         Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
         Attribute::createWithAttributeType(2, 4, QSGGeometry::UnsignedByteType, QSGGeometry::ColorAttribute),
         Attribute::createWithAttributeType(3, 2, QSGGeometry::FloatType, QSGGeometry::TexCoord1Attribute)};
-    static const QSGGeometry::AttributeSet layout{4, sizeof(QuadNode::Vertex), attributes};
+    static const QSGGeometry::AttributeSet layout{4, sizeof(Vertex), attributes};
     return layout;
 }
-
-} // namespace
 
 VertexColor::VertexColor(const QColor& color, float opacity) {
     const float alpha = color.alphaF() * opacity;

@@ -36,6 +36,10 @@ public:
         float Edge = 0, EdgeSlope = 0;
     };
 
+    /// Position, texture coordinates, tint and the two extra floats of a `Vertex`. Other nodes whose vertices are laid
+    /// out the same way use it too.
+    static const QSGGeometry::AttributeSet& VertexLayout();
+
     QuadNode();
 
     /// Glyphs take no `texture`: they read the glyph atlas. `time` moves the shimmer.
