@@ -36,6 +36,8 @@ Scene {
                 text: "Long text wraps, and may hold <color=#f7555c>colours</color> and <link=rules><u>links</u></link> where markup is asked for."
                 markup: true
                 wrap: true
+
+                TextHyperlinks { hyperlinksData: "DataContainers/GalleryLinks.qml" }
             }
         }
 
@@ -59,6 +61,7 @@ Scene {
             ButtonFace { size: "500,128"; color: Theme.yellow; text: "Hatch an egg"; CustomButton {} }
             ButtonFace { size: "500,128"; color: Theme.purple; text: "A caption too long for its button"; CustomButton {} }
             ButtonFace { size: "500,128"; icon: "Art/UI/Icons/Lock.svg"; text: "Locked"; CustomButton { interactable: false } }
+            ButtonFace { size: "500,128"; color: Theme.sky; text: "Read the rules"; OpenUrlButton { url: "https://pellowick.example/rules" } }
             RectItem {
                 RowLayout { spacing: 46 }
                 IconFace { icon: "Art/UI/Icons/Home.svg"; CustomButton {} Badge { active: true; label.text: "3" } }

@@ -100,4 +100,15 @@ RectItem {
 
         HoleMenuButtons { id: buttons; onwardName: "Resume"; localized: "PAUSE_RESUME"; icon: "Art/UI/Icons/Play.svg" }
     }
+    // Written, and drawn only where a build switches it on.
+    Label {
+        objectName: "Version"
+        anchor: Anchor.BottomRight
+        position: "-24,16"
+        size: "420,90"
+        align: Anchor.Right
+        fontSize: Theme.smallSize
+
+        AppVersionText {}
+    }
 }

@@ -1,7 +1,7 @@
 import Pellowick
 import "../../Widgets"
 
-// Wire it with `onClicked`.
+// Its caption is faint while it cannot be clicked. Wire it with `onClicked`.
 ButtonFace {
     id: face
 
@@ -11,4 +11,5 @@ ButtonFace {
     fontSize: Theme.bodySize
 
     SkimmoButton { onClicked: face.clicked() }
+    SkimmoButtonText { label: face.label }
 }
