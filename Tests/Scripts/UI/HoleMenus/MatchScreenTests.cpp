@@ -1,6 +1,7 @@
 #include "Platform/Render/WorldView.h"
 #include "Platform/Scene/CanvasGroup.h"
 #include "Platform/Scene/Template.h"
+#include "Platform/Ui/Label.h"
 #include "Scripts/Gameplay/Simulation/Loop/NetworkUtils.h"
 #include "Scripts/UI/Buttons/SkimmoButton.h"
 #include "Scripts/UI/Menus/MenuPanel.h"
@@ -70,6 +71,8 @@ TEST_F(MatchScreenParts, AHudButtonActsOnTheTouchUnlessItIsFadedOut) {
         id: picture; objectName: "Button"; size: "200,200"
         SkimmoButton {}
         SkimmoButtonIcon { iconImage: picture; iconSprite: "Art/UI/Icons/Pause.svg" }
+        SkimmoButtonText { label: caption }
+        Label { id: caption; objectName: "Caption"; text: "Go" }
     })");
     int clicks = 0;
     auto& button = Find<SkimmoButton>("Button");
@@ -82,6 +85,9 @@ TEST_F(MatchScreenParts, AHudButtonActsOnTheTouchUnlessItIsFadedOut) {
     Tap("Button");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Find<Image>("Button").Alpha(), 0.25f);
+    EXPECT_EQ(Find<Label>("Caption").Alpha(), 0.25f);
+    button.SetClickable(true);
+    EXPECT_EQ(Find<Label>("Caption").Alpha(), 1);
 }
 
 } // namespace
