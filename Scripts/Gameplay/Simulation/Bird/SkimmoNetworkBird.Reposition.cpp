@@ -111,6 +111,10 @@ void SkimmoNetworkBird::StickToTerrain(Vec2 positionInTerrainLocalSpace, Terrain
 }
 
 void SkimmoNetworkBird::UnStick() {
+    if (!IsStuck()) {
+        Log::Error("Unstick called when not stuck! Ignoring...");
+        return;
+    }
     _remainingStickyImmunityFrames = ToTicks(_skimmoBallData.StickyImmunityTime);
     _stickyTerrain = nullptr;
     _currentPosition = MeasurePosition();
