@@ -1,6 +1,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Keyboard.h"
 #include "Platform/Net/UdpTransport.h"
+#include "Platform/Services/Device/ScreenSleep.h"
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/Framework/Panels/TarvoUIPanel.h"
 #include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
@@ -175,6 +176,20 @@ TEST_F(SinglePlayer, LosingFocusStopsTheTicksOnlyDuringPlayAndLeavingUnpauses) {
     Game()->ExitGame();
     Step();
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(SinglePlayer, TheScreenStaysLitInTheGameWhileItIsInFront) {
+    EXPECT_FALSE(ScreenSleepBlocker::IsBlocking());
+    ASSERT_NO_FATAL_FAILURE(StartHole("Courses/Near/First/1"));
+    EXPECT_TRUE(ScreenSleepBlocker::IsBlocking());
+
+    Application::SetInBackground(true);
+    EXPECT_FALSE(ScreenSleepBlocker::IsBlocking());
+    Application::SetInBackground(false);
+    EXPECT_TRUE(ScreenSleepBlocker::IsBlocking());
+
+    Game()->ExitGame();
+    EXPECT_TRUE(StepUntil([&] { return IsHome() && !ScreenSleepBlocker::IsBlocking(); }));
 }
 
 TEST_F(SinglePlayer, TheResultsBoardFollowsARoundExceptInTraining) {

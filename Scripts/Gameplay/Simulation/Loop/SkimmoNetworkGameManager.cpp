@@ -34,6 +34,7 @@ void SkimmoNetworkGameManager::OnSpawnedOnNetwork() {
     _currentlySimulatingTick = now.Tick;
 
     NetworkGameManager::OnSpawnedOnNetwork();
+    _screenSleepBlocker.emplace();
     if (IsHost())
         OnClientConnected(Network()->LocalClientId());
     if (IsClient() && _clientGameTemplate.IsSet())
@@ -48,6 +49,7 @@ void SkimmoNetworkGameManager::OnDespawnedFromNetwork() {
     NetworkGameManager::OnDespawnedFromNetwork();
     if (IsHost())
         OnClientDisconnected(Network()->LocalClientId());
+    _screenSleepBlocker.reset();
 }
 
 const SkimmoMatchDetails& SkimmoNetworkGameManager::MatchDetails() {

@@ -2,6 +2,7 @@
 
 #include "Platform/Net/NetworkList.h"
 #include "Platform/Net/NetworkReference.h"
+#include "Platform/Services/Device/ScreenSleep.h"
 #include "Scripts/Framework/Network/NetworkGameManager.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoGameTickRecord.h"
 
@@ -241,6 +242,8 @@ private:
     Task<> _levelChange;
     Task<> _uncovering;
     std::function<bool()> _isCameraReady;
+    /// For as long as the session runs: nobody touches the screen while watching others play.
+    std::optional<ScreenSleepBlocker> _screenSleepBlocker;
 };
 
 } // namespace pw
