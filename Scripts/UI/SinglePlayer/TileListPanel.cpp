@@ -15,8 +15,6 @@ void TileListPanel::OnPreEnterTransition() {
         return;
     DestroyTiles(_scrollRect->Content());
     SetupButtons();
-    // The view ends where the tabs begin, but the tiles go on underneath them.
-    _scrollRect->Viewport().setClip(false);
     _scrollRect->SetHorizontalNormalizedPosition(0);
     _scrollRect->StopMovement();
     _hasLoadedData = true;
