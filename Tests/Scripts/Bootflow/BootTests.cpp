@@ -6,6 +6,8 @@
 #include "Scripts/Bootflow/SplashScreenManager.h"
 #include "Scripts/Framework/Session/ClientSessionManager.h"
 #include "Scripts/Framework/StateMachine/FSM_Machine.h"
+#include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
+#include "Scripts/UI/Dialogs/ConfirmationDialog.h"
 #include "Scripts/UI/MainMenu/PlayerModeMenu.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
 
@@ -93,6 +95,7 @@ protected:
         Scenes::Load("Menus");
         StepSeconds(1);
     }
+    ~MainMenu() override { MatchScreen::IsTutorialActive = {}; }
 
     bool IsOnScreen(std::string_view name) { return CenterOf(name).X > 0; }
     bool StandsOut(std::string_view tab) { return Find(tab).Height() > 220; }
@@ -117,6 +120,20 @@ TEST_F(MainMenu, TabsAndHeaderFollowTheMenuAndHomeLeadsBack) {
     EXPECT_EQ(Find<CanvasGroup>("Landing").Alpha(), 1);
     EXPECT_TRUE(StandsOut("HomeTab") && !StandsOut("ShopTab"));
     EXPECT_TRUE(IsOnScreen("SettingsButton"));
+}
+
+TEST_F(MainMenu, TheBackKeyOnTheLandingMenuAsksToQuitExceptDuringATutorial) {
+    const auto isQuestionOpen = [] { return dynamic_cast<ConfirmationDialog*>(MenuPanel::ActiveMenu()) != nullptr; };
+    MatchScreen::IsTutorialActive = [] { return true; };
+    PressKey(Qt::Key_Escape);
+    StepSeconds(1);
+    EXPECT_FALSE(isQuestionOpen());
+    MatchScreen::IsTutorialActive = {};
+
+    PressKey(Qt::Key_Escape);
+    StepSeconds(1);
+    EXPECT_TRUE(isQuestionOpen());
+    EXPECT_THAT(MenuPanel::TraceStack(), Contains(&Find<MenuPanel>("Landing")));
 }
 
 } // namespace
