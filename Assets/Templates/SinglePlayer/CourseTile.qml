@@ -3,7 +3,11 @@ import "Parts"
 
 // Takes any size from about 300 by 330; the picture gets what the name and the stars leave.
 RectItem {
+    id: tile
+
     readonly property alias button: courseButton
+    // The lock and the requirement shrink with a tile that is narrower than this one, as in the lobby's grid.
+    readonly property real fit: Math.min(1, width / 400)
 
     size: "400,610"
 
@@ -39,15 +43,16 @@ RectItem {
                             UnlockSparkles {}
                         },
                         RectItem {
-                            position: "0,40"
+                            position: Qt.point(0, 40 * tile.fit)
                             size: "160,160"
+                            scale: Qt.point(tile.fit, tile.fit)
 
                             CanvasGroup { alpha: 0 }
 
                             Image { id: lock; objectName: "Lock"; sprite: "Art/UI/Icons/Lock.svg" }
                             Image { id: openLock; objectName: "OpenLock"; sprite: "Art/UI/Icons/LockOpen.svg" }
                         },
-                        StarRequirement { id: requirement; position: "6,-92" }
+                        StarRequirement { id: requirement; position: Qt.point(6, -92 * tile.fit); scale: Qt.point(tile.fit, tile.fit) }
                     ]
 
                     RectItem {
