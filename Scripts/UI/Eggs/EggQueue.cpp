@@ -1,6 +1,7 @@
 #include "Scripts/UI/Eggs/EggQueue.h"
 
 #include "Platform/Core/Log.h"
+#include "Scripts/DataManagement/DataFiles.h"
 
 #include <algorithm>
 
@@ -10,6 +11,15 @@ namespace {
 
 bool IsLevelUpEgg(const UserItem& egg) {
     return egg.DefinitionId == EggQueue::LevelUpEggId;
+}
+
+/// What the backend makes of an egg of that kind: the rarity that it writes into the egg's data.
+std::optional<rules::PartRarity> RarityOfKind(const std::string& definitionId) {
+    static const Json eggs = ReadShippedDataFile("HatchOdds.json").at("eggs");
+    const auto egg = eggs.find(definitionId);
+    if (egg == eggs.end())
+        return std::nullopt;
+    return rules::ReadRarity(egg->at("rarity"));
 }
 
 } // namespace
@@ -29,6 +39,11 @@ EggQueue EggQueue::OfItem(std::string itemId) {
 
 rules::PartRarity EggQueue::GetEggRarity(const UserItem& egg) {
     const Json::json_pointer path("/recipeData/rarity");
+    // An egg won offline has no data until the backend lists it, and a rare one must not pass for a common one.
+    if (!egg.ItemId && egg.ItemData.is_null()) {
+        if (const std::optional<rules::PartRarity> rarity = RarityOfKind(egg.DefinitionId))
+            return *rarity;
+    }
     if (!egg.ItemData.contains(path)) {
         Log::Error("Egg does not have a recipeData.rarity defined, so cannot get rarity.\n{0}",
                    egg.ItemData.is_null() ? "(null)" : DumpJson(egg.ItemData));

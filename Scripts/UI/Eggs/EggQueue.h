@@ -13,7 +13,8 @@ public:
     static EggQueue OfLevelUpEgg();
     static EggQueue OfItem(std::string itemId);
 
-    /// An egg that names no rarity, or an unknown one, is logged and counts as common.
+    /// One that was won on this device, and so has no data yet, has the rarity of its kind. Any other egg that names
+    /// no rarity, or an unknown one, is logged and counts as common.
     static rules::PartRarity GetEggRarity(const UserItem& egg);
     static bool AllowsReRoll(const UserItem& egg);
 

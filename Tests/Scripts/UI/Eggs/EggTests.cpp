@@ -279,6 +279,25 @@ TEST_F(Eggs, AMissingTargetClosesTheSceneAndAnOddEggIsShownAsCommon) {
     EXPECT_FALSE(Corner("ReRoll").IsActiveInHierarchy());
 }
 
+TEST_F(Eggs, AnEggWonOfflineLooksAsItsKindUntilTheServerHasListedIt) {
+    for (const auto& [kind, rarity] : {std::pair{"EggLevelUpReward", Rarity::Common},
+                                       {"EggRare", Rarity::Rare},
+                                       {"EggEpic", Rarity::Epic},
+                                       {"EggLegendary", Rarity::Legendary}}) {
+        UserItemInventory::Singleton().AwardLocalItem(kind, 1);
+        EXPECT_EQ(EggQueue::GetEggRarity(UserItemInventory::Singleton().Items().back()), rarity) << kind;
+    }
+    UserItemInventory::Forget();
+
+    _server.Kill();
+    UserItemInventory::Singleton().AwardLocalItem("EggRare", 1);
+    Enter(false);
+    EXPECT_EQ(TakeLog("no longer authenticated"), 1);
+    EXPECT_EQ(Find<SkeletonRenderer>("Egg").Figure().SkinName(), "rare");
+    TapEgg();
+    EXPECT_TRUE(Shows("GetOnline"));
+}
+
 TEST_F(Eggs, LevelUpEggsGoFirstAndTheRestKeepTheirOrder) {
     for (const char* egg : {"EggRare", "EggLevelUpReward", "EggCommon", "EggLevelUpReward"})
         UserItemInventory::Singleton().AwardLocalItem(egg, 1);
