@@ -23,30 +23,37 @@ Task<> NavigateRoutine(bool saveStack) {
     co_await transition;
 }
 
+bool IsRefusedMidTransition() {
+    if (!TransitionManager::IsTransitioning())
+        return false;
+    Log::Warning("Cannot navigate to the egg open scene. Already transitioning to a scene.");
+    return true;
+}
+
 } // namespace
 
 bool EggOpenMenu::TryNavigateToScene(bool levelingUp) {
+    if (IsRefusedMidTransition())
+        return false;
+    if (!levelingUp && LevelUpMenu::HasPendingLevelUpSequences()) {
+        LevelUpMenu::TryNavigateToScene();
+        return false;
+    }
     // The level-up saved the stack when it left the main menu.
-    if (levelingUp)
-        return TryNavigate(EggQueue::OfLevelUpEgg(), false);
-    if (!LevelUpMenu::HasPendingLevelUpSequences())
-        return TryNavigate({}, true);
-    LevelUpMenu::TryNavigateToScene();
-    return false;
+    Navigate(levelingUp ? EggQueue::OfLevelUpEgg() : EggQueue(), !levelingUp);
+    return true;
 }
 
 bool EggOpenMenu::TryNavigateToScene(const std::string& eggItemId) {
-    return TryNavigate(EggQueue::OfItem(eggItemId), true);
+    if (IsRefusedMidTransition())
+        return false;
+    Navigate(EggQueue::OfItem(eggItemId), true);
+    return true;
 }
 
-bool EggOpenMenu::TryNavigate(EggQueue eggs, bool saveStack) {
-    if (TransitionManager::IsTransitioning()) {
-        Log::Warning("Cannot navigate to the egg open scene. Already transitioning to a scene.");
-        return false;
-    }
+void EggOpenMenu::Navigate(EggQueue eggs, bool saveStack) {
     s_requestedEggs = std::move(eggs);
     TarvoHelper::BeginRoutine([saveStack] { return NavigateRoutine(saveStack); });
-    return true;
 }
 
 EggQueue EggOpenMenu::TakeRequestedEggs() {

@@ -93,7 +93,7 @@ protected:
 private:
     using State = EggOpeningSequenceState;
 
-    static bool TryNavigate(EggQueue eggs, bool saveStack);
+    static void Navigate(EggQueue eggs, bool saveStack);
     static EggQueue TakeRequestedEggs();
     /// For a development build that opens the scene directly: an egg of each rarity, and no backend.
     static Task<> LoadSampleEggs();
