@@ -30,7 +30,7 @@ std::string ReadLobbyCode(const std::string& url) {
 } // namespace
 
 void SkimmoDeepLinkManager::OnEnabled() {
-    AppLinks::LinkOpened.Subscribe(this, &SkimmoDeepLinkManager::OnDeepLinkActivated);
+    AppLinks::LinkOpened.Subscribe(this, &SkimmoDeepLinkManager::OnLinkOpened);
     SkimmoHome_State::DeepLinkCheckRequested.Subscribe(this, &SkimmoDeepLinkManager::CheckForDeepLink);
     _homeState->EnterStateEvent.Subscribe(this, [this] { _isAtHome = true; });
     _homeState->ExitStateEvent.Subscribe(this, [this] { _isAtHome = false; });
@@ -42,13 +42,18 @@ void SkimmoDeepLinkManager::OnDisabled() {
 }
 
 void SkimmoDeepLinkManager::CheckForDeepLink() {
-    if (!AppLinks::Current().empty())
-        OnDeepLinkActivated(AppLinks::Current());
+    const std::string& link = AppLinks::Current();
+    if (!link.empty() && !_processedDeepLinks.contains(link))
+        OnDeepLinkActivated(link);
+}
+
+void SkimmoDeepLinkManager::OnLinkOpened(const std::string& link) {
+    // A link that the player opens again asks again, also for a lobby that was joined through it before.
+    _processedDeepLinks.erase(link);
+    OnDeepLinkActivated(link);
 }
 
 void SkimmoDeepLinkManager::OnDeepLinkActivated(const std::string& deepLinkUrl) {
-    if (_processedDeepLinks.contains(deepLinkUrl))
-        return;
     const std::string lobbyCode = ReadLobbyCode(deepLinkUrl);
     if (lobbyCode.empty())
         return;

@@ -105,9 +105,11 @@ TEST_F(Lobby, TheSharedLinkLeadsANewPlayerThroughTheFirstLaunchIntoTheLobby) {
     invited.Do("tap NameInput/Input\n type Finch\n tap SubmitNameButton");
     EXPECT_EQ(invited.Do("text LobbyCode"), code);
 
-    // Back at home, the same link is not followed again.
+    // Back at home, the same link is not followed again, until it is opened again.
     invited.Do("tap LobbyButton\n tap LeaveButton\n tap ExitMatchPopup/Yes\n wait-for PlayerModeMenu\n wait 3");
     EXPECT_TRUE(invited.Shows("PlayerModeMenu"));
+    OpenLink(invited, LinkTo(code));
+    invited.Do("wait-for LobbyCode/text=" + code);
 }
 
 TEST_F(Lobby, ALinkThatArrivesDuringTheBootWaitsForHome) {
