@@ -30,7 +30,6 @@ void AgeGate::OnCompleteAgeVerification(int age) {
     KeyValueStore& preferences = PreferencesStore();
     preferences.SetBool(ConfirmedAgeKey, true);
     preferences.SetBool(OverTrackingAgeKey, age > OldestUntrackedAge);
-    preferences.SetBool(AcceptedTermsKey, true);
     preferences.Save();
     _ageGatePopup->Pop();
     _hasPlayerConfirmedAge = true;

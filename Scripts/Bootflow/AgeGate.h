@@ -8,7 +8,8 @@ namespace pw {
 
 class AgeGatePopup;
 
-/// Asks for the player's age, once. Only whether they are old enough to be tracked is kept.
+/// Asks for the player's age, once. Only whether they are old enough to be tracked is kept. The question shows no
+/// terms, so it records no acceptance of any.
 class AgeGate : public IBootFlowInitializationStep {
     Q_OBJECT
     Q_PROPERTY(QString ageGatePopupTemplate MEMBER _ageGatePopupTemplate REQUIRED)
@@ -17,7 +18,6 @@ public:
     // Flags in the `PreferencesStore`.
     static constexpr const char* ConfirmedAgeKey = "tracking_player_confirmed_age";
     static constexpr const char* OverTrackingAgeKey = SkimmoGlobals::OverTrackingAgeKey;
-    static constexpr const char* AcceptedTermsKey = "tracking_player_accepted_terms";
 
     Task<> Execute() override;
 

@@ -50,6 +50,7 @@ TEST(FirstLaunch, OnlyPlayersOfSixteenOrMoreMayBeTracked) {
         ASSERT_EQ(game.Do("text AgeGatePopup/Age"), std::to_string(age));
         game.Do("tap ConfirmAgeButton\n wait-for NameInput");
         EXPECT_EQ(Preferences(game)["tracking_player_over_tracking_age"], mayBeTracked);
+        EXPECT_FALSE(Preferences(game).contains("tracking_player_accepted_terms")) << "It showed no terms.";
     }
 }
 
