@@ -8,6 +8,8 @@
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Scripts/Tutorial/TutorialManager.h"
 
+#include <cctype>
+
 namespace pw {
 
 PW_QML_BASE(IBootFlowInitializationStep)
@@ -18,11 +20,20 @@ namespace {
 // Not the game's clock, which stands still within a frame.
 using Stopwatch = std::chrono::steady_clock;
 
+/// With a comma between each three digits of the whole part, as "1,234.57".
+std::string Grouped(double value, int decimals) {
+    std::string text = fmt::format("{0:.{1}f}", value, decimals);
+    const size_t point = decimals > 0 ? text.find('.') : text.size();
+    for (size_t at = point; at > 3 && std::isdigit(static_cast<unsigned char>(text[at - 4])); at -= 3)
+        text.insert(at - 3, ",");
+    return text;
+}
+
 } // namespace
 
 std::string SkimmoInitialization_State::FormatDuration(std::chrono::duration<double> elapsed) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-    return milliseconds <= 999 ? fmt::format("{0}ms", milliseconds) : fmt::format("{0:.2f}s", elapsed.count());
+    return milliseconds <= 999 ? fmt::format("{0}ms", milliseconds) : Grouped(elapsed.count(), 2) + "s";
 }
 
 void SkimmoInitialization_State::OnEnterState() {
@@ -46,7 +57,7 @@ Task<> SkimmoInitialization_State::PerformAsyncInitialization() {
     }
 
     const std::chrono::duration<double> elapsed = Stopwatch::now() - start;
-    Log::Info("[INIT] Completed initialization in {0:.3f}s", elapsed.count());
+    Log::Info("[INIT] Completed initialization in {0}s", Grouped(elapsed.count(), 3));
     co_await OnInitializationComplete();
 }
 

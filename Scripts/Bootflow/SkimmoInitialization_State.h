@@ -19,7 +19,7 @@ class SkimmoInitialization_State : public FSM_State {
     Q_PROPERTY(QQmlListProperty<pw::IBootFlowInitializationStep> initializationSteps READ InitializationSteps)
 
 public:
-    /// "999ms", and from there on "1.00s".
+    /// "999ms", and from there on "1.00s", with digits grouped as in "1,000.00s".
     static std::string FormatDuration(std::chrono::duration<double> elapsed);
 
     void OnEnterState() override;

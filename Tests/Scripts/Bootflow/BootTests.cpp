@@ -73,6 +73,8 @@ TEST(BootDurations, TurnToSecondsAtOne) {
     EXPECT_EQ(SkimmoInitialization_State::FormatDuration(999.5ms), "999ms");
     EXPECT_EQ(SkimmoInitialization_State::FormatDuration(1000ms), "1.00s");
     EXPECT_EQ(SkimmoInitialization_State::FormatDuration(83456ms), "83.46s");
+    EXPECT_EQ(SkimmoInitialization_State::FormatDuration(1000000ms), "1,000.00s");
+    EXPECT_EQ(SkimmoInitialization_State::FormatDuration(1234567890ms), "1,234,567.89s");
 }
 
 class MainMenu : public ScreenTest {
