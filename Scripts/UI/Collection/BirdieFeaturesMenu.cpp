@@ -38,6 +38,8 @@ void BirdieFeaturesMenu::OnStarted() {
     for (Event<>* event :
          {&BirdiesMenuFeatureItemSlot::HasNewPartsPendingChangedEvent, &UserItemInventory::InventoryUpdatedEvent})
         event->Subscribe(this, &BirdieFeaturesMenu::UpdateHatcheryNotificationCounter);
+    // Or the badge would be wrong for the first frame of the first entry, before any tile is set up.
+    UpdateHatcheryNotificationCounter();
 }
 
 BirdiesMenuFeaturesTab& BirdieFeaturesMenu::TabOf(rules::PartType type) const {
