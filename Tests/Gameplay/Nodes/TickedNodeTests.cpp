@@ -33,8 +33,9 @@ TEST_F(TickedNodes, ARotationLoopsOnwardTurnsBackOrHoldsItsEnd) {
     Play("");
     using enum ActionRepeatMode;
     const std::tuple<ActionRepeatMode, int, float> cases[] = {
-        {Loop, 10, 60},      {Loop, 59, 360},   {Loop, 70, 420},    {PingPong, 60, 360},  {PingPong, 109, 60},
-        {PingPong, 130, 60}, {NoRepeat, -1, 0}, {NoRepeat, 10, 60}, {NoRepeat, 1000, 360}};
+        {Loop, 10, 60},        {Loop, 59, 360},     {Loop, 70, 420},   {PingPong, 60, 360},
+        {PingPong, 109, 60},   {PingPong, 130, 60}, {NoRepeat, -1, 0}, {NoRepeat, 10, 60},
+        {NoRepeat, 1000, 360}, {Loop, -1, 0},       {Loop, -60, -360}, {Loop, -70, -420}};
     for (const auto& [mode, tick, degrees] : cases)
         EXPECT_NEAR(MakeFullTurn(mode).GetStateForTick(tick), degrees, 1e-3) << int(mode) << " at " << tick;
 }
@@ -45,8 +46,9 @@ TEST_F(TickedNodes, ATranslationEasesWaitsAndComesBack) {
     ASSERT_EQ(path.StatesTable().size(), 360u);
     for (const auto& [tick, x] : {std::pair{0, 0.f}, {30, 0.586f}, {60, 2.f}, {150, 4.f}, {299, 2.f}, {420, 2.f}})
         EXPECT_NEAR(path.GetStateForTick(tick).X, x, 1e-3) << tick;
-    EXPECT_EQ(path.GetLoopTickAtTick(-1), 358);
-    EXPECT_EQ(path.GetLoopTickAtTick(-360), 359);
+    // Before the start the cycle counts back from its end.
+    for (const auto& [tick, loopTick] : {std::pair{-1, 359}, {-2, 358}, {-360, 0}, {-361, 359}})
+        EXPECT_EQ(path.GetLoopTickAtTick(tick), loopTick) << tick;
 }
 
 TEST_F(TickedNodes, AnEmptyTableAppliesNothing) {

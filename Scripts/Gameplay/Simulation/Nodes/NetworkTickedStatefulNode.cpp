@@ -6,6 +6,7 @@
 #include "Scripts/DataManagement/Match/SkimmoMatchDetails.h"
 #include "Scripts/Framework/Network/GameTypeManager.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
+#include "Scripts/Infrastructure/Extensions/TarvoHelpers.h"
 
 namespace pw {
 namespace {
@@ -49,8 +50,8 @@ int NetworkTickedStatefulNode::GetLoopTickAtTick(int tick) const {
     const int length = StateCount();
     if (length == 0)
         return 0;
-    tick = TicksIntoCycles(tick);
-    return tick < 0 ? length + tick % length - 1 : tick % length;
+    // A tick before the start counts back from the end of the cycle.
+    return TarvoHelpers::Modulo(TicksIntoCycles(tick), length);
 }
 
 void NetworkTickedStatefulNode::OnCreated() {

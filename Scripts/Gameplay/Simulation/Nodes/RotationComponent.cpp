@@ -1,6 +1,7 @@
 #include "Scripts/Gameplay/Simulation/Nodes/RotationComponent.h"
 
 #include "Platform/Physics/RigidBody2D.h"
+#include "Scripts/Infrastructure/Extensions/TarvoHelpers.h"
 
 namespace pw {
 
@@ -30,8 +31,9 @@ float RotationComponent::GetStateForTick(int tick) const {
         return 0;
     int cycles = 0;
     if (RepeatMode == ActionRepeatMode::Loop) {
+        // Whole cycles, rounded down, so that the angle runs on smoothly through tick 0.
         const int ticks = TicksIntoCycles(tick);
-        cycles = ticks / StateCount() - (ticks < 0 ? 1 : 0);
+        cycles = (ticks - TarvoHelpers::Modulo(ticks, StateCount())) / StateCount();
     }
     return _statesTable.back() * static_cast<float>(cycles) + InitialRotation + _statesTable[GetLoopTickAtTick(tick)];
 }
