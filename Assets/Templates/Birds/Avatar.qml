@@ -8,6 +8,9 @@ WorldObject {
         droppingTransitionParticleSystem: stars
         inCupParticles: "Effects/InCup"
         inCupSwishParticles: "Effects/InCupSwish"
+        debugSmoothingCircle: smoothingTarget
+        debugPhysicsCircle: simulated
+        debugTickPositionCircle: tickTarget
     }
     ClientBirdCosmeticsManager {
         id: cosmetics
@@ -88,6 +91,20 @@ WorldObject {
             size: "0.8,1.2"
             sizeOverLifetime: [0.6, 1, 0.8, 0]
         }
+    }
+
+    // Where the smoothing takes the bird, where it is simulated, and the drawn tick's spot, with --debug-smoothing.
+    WorldObject {
+        objectName: "SmoothingTarget"
+        SpriteRenderer { id: smoothingTarget; texture: "Art/World/Debug/Ring.svg"; size: "2.4,2.4"; enabled: false; sortingOrder: 20 }
+    }
+    WorldObject {
+        objectName: "Simulated"
+        SpriteRenderer { id: simulated; texture: "Art/World/Debug/Point.svg"; size: "0.8,0.8"; enabled: false; sortingOrder: 20 }
+    }
+    WorldObject {
+        objectName: "TickTarget"
+        SpriteRenderer { id: tickTarget; texture: "Art/World/Debug/Ring.svg"; size: "1.6,1.6"; enabled: false; sortingOrder: 20 }
     }
 
     Include { source: "Hud/BirdOverlay"; needs: "SkimmoBirdOverlay" }

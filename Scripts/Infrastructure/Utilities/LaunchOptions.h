@@ -26,6 +26,8 @@ struct LaunchOptions {
     bool ConnectPanels = false;
     /// An invitation to a lobby; empty for none.
     std::string Link;
+    /// Marks where each drawn bird is being taken and why, in a development build.
+    bool DebugSmoothing = false;
     /// The ids of tutorials that count as completed for this run, in a development build.
     std::vector<std::string> CompletedTutorials;
 

@@ -82,9 +82,12 @@ void SkimmoClientBird::FollowTicks(const DrawnTick& drawn) {
 
 Vec2 SkimmoClientBird::SmoothedPosition(Vec2 target) {
     const float phase = _networkBird->Network()->LocalTime().TickPhase();
-    if (const std::optional<Vec2> position = RunSmoothingJobs(target))
+    if (const std::optional<Vec2> position = RunSmoothingJobs(target)) {
         _path.Divert(*position, phase);
-    else if (IsVisible())
+        return _path.PositionAt(phase);
+    }
+    _lastRenderedSmoothingType = IsOnMovingTerrain() ? SmoothingType::STUCK : SmoothingType::NONE;
+    if (IsVisible())
         _path.Settle(Time::DeltaTime());
     else
         _path.DropError();
@@ -95,14 +98,17 @@ std::optional<Vec2> SkimmoClientBird::RunSmoothingJobs(Vec2 target) {
     const double now = Time::Now();
     while (!_smoothingJobs.empty() && _smoothingJobs.front().EndTime < now)
         _smoothingJobs.erase(_smoothingJobs.begin());
+    _debugTargetIsGreen = _smoothingJobs.empty();
     if (_smoothingJobs.empty())
         return std::nullopt;
 
     const SmoothingJob& job = _smoothingJobs.front();
+    _lastRenderedSmoothingType = job.IsPredictiveSmoothing ? SmoothingType::PREDICTIVE : SmoothingType::FRAME_BY_FRAME;
     if (now < job.StartTime)
         return _lastRenderedPosition;
     if (!job.IsPredictiveSmoothing)
         return Chase(target, float(now - job.StartTime));
+    _debugSmoothingTargetPosition = job.TargetPosition;
     const FlightState flight = VisualFlightState();
     return job.PositionAt(now, flight == FlightState::BRAKING || flight == FlightState::DIVING);
 }
@@ -114,8 +120,10 @@ std::optional<Vec2> SkimmoClientBird::Chase(Vec2 target, float elapsed) {
     const float distance = Distance(_lastRenderedPosition, target);
     if (distance <= MinFrameByFrameSmoothingDistance && elapsed >= MinFrameByFrameSmoothingTime) {
         _smoothingJobs.erase(_smoothingJobs.begin());
+        _debugTargetIsGreen = true;
         return std::nullopt;
     }
+    _debugSmoothingTargetPosition = target;
     const float timeLeft = TargetFrameByFrameCorrectionSmoothTime - elapsed;
     const float share = timeLeft > 0 ? Time::DeltaTime() / timeLeft / std::max(std::sqrt(distance), 1.f) : 1;
     return Lerp(_lastRenderedPosition, target, share);

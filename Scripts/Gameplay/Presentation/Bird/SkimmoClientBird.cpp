@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Net/NetworkManager.h"
 #include "Platform/Render/Particles/ParticleSystem.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Scripts/Gameplay/Presentation/Bird/BirdEffect.h"
 #include "Scripts/Gameplay/Presentation/Bird/ClientBirdCosmeticsManager.h"
 #include "Scripts/Gameplay/Presentation/Bird/SkimmoClientSFX.h"
@@ -10,6 +11,7 @@
 #include "Scripts/Gameplay/Simulation/Bird/SkimmoNetworkBird.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
 #include "Scripts/Gameplay/Simulation/Nodes/LevelManager.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 
 namespace pw {
 
@@ -66,12 +68,16 @@ int SkimmoClientBird::LocalTick() const {
 }
 
 void SkimmoClientBird::OnFrameUpdate() {
-    if (_networkBird && _networkBird->IsSpawned() && _game)
+    if (!_networkBird || !_game)
+        return;
+    if (_networkBird->IsSpawned())
         ProcessPositionalSmoothing();
+    UpdateDebugVisualizations();
 }
 
 void SkimmoClientBird::ProcessPositionalSmoothing() {
     const DrawnTick drawn = ReadDrawnTick();
+    _lastRenderedTickEndPosition = drawn.Position;
     _currentPhysicsVelocity = drawn.Velocity;
     FollowTicks(drawn);
     SetVisualFlightState(drawn.Flight);
@@ -211,6 +217,35 @@ void SkimmoClientBird::Place(Vec2 position) {
     _lastRenderedPosition = position;
     _lastRenderedTime = Time::Now();
     Object().SetPosition(position + NodeLook::Lift);
+}
+
+// Yellow for the simulation and for a predicted path, green once a correction is over or for none, red for one that
+// chases the simulation, magenta on a moving piece.
+void SkimmoClientBird::UpdateDebugVisualizations() {
+    const bool isShown = LaunchOptions::Current.DebugSmoothing;
+    const auto mark = [isShown](SpriteRenderer* marker, std::optional<Vec2> position, Color color) {
+        if (!marker)
+            return;
+        marker->SetEnabled(isShown && position);
+        if (!marker->IsEnabled())
+            return;
+        marker->Object().SetPosition(*position + NodeLook::Lift);
+        marker->Tint = color;
+    };
+    const Color yellow(1, 235 / 255.f, 4 / 255.f), red(1, 0, 0), green(0, 1, 0), magenta(1, 0, 1);
+    mark(_debugSmoothingCircle, _debugSmoothingTargetPosition, _debugTargetIsGreen ? green : red);
+    mark(_debugPhysicsCircle, _networkBird->BirdRigidBody().Position(), yellow);
+
+    const auto colorOf = [&](SmoothingType type) {
+        switch (type) {
+        case SmoothingType::PREDICTIVE: return yellow;
+        case SmoothingType::FRAME_BY_FRAME: return red;
+        case SmoothingType::STUCK: return magenta;
+        case SmoothingType::NONE: return green;
+        }
+        throw ArgumentOutOfRangeException("There are four ways of smoothing.", "_lastRenderedSmoothingType");
+    };
+    mark(_debugTickPositionCircle, _lastRenderedTickEndPosition, colorOf(_lastRenderedSmoothingType));
 }
 
 void SkimmoClientBird::OnStateFlagChanged(GameState changedFlag, GameState newState) {

@@ -11,6 +11,7 @@ namespace pw {
 
 class ClientBirdCosmeticsManager;
 class ParticleSystem;
+class SpriteRenderer;
 class SkimmoClientSFX;
 class SkimmoNetworkGameManager;
 struct FlapInput;
@@ -31,10 +32,18 @@ class SkimmoClientBird : public VisualBird {
     Q_PROPERTY(pw::ParticleSystem* droppingTransitionParticleSystem MEMBER _droppingTransitionParticleSystem REQUIRED)
     Q_PROPERTY(QString inCupParticles MEMBER _inCupParticles REQUIRED)
     Q_PROPERTY(QString inCupSwishParticles MEMBER _inCupSwishParticles REQUIRED)
+    /// Markers for watching the smoothing at work, shown with the development option `--debug-smoothing`.
+    Q_PROPERTY(pw::SpriteRenderer* debugSmoothingCircle MEMBER _debugSmoothingCircle)
+    Q_PROPERTY(pw::SpriteRenderer* debugPhysicsCircle MEMBER _debugPhysicsCircle)
+    Q_PROPERTY(pw::SpriteRenderer* debugTickPositionCircle MEMBER _debugTickPositionCircle)
     Q_MOC_INCLUDE("Platform/Render/Particles/ParticleSystem.h")
+    Q_MOC_INCLUDE("Platform/Render/SpriteRenderer.h")
     Q_MOC_INCLUDE("Scripts/Gameplay/Presentation/Bird/SkimmoClientSFX.h")
 
 public:
+    /// Which rule placed the bird in the last frame.
+    enum class SmoothingType { PREDICTIVE, FRAME_BY_FRAME, STUCK, NONE };
+
     static constexpr int DefaultRendererBufferTicks = 60;
     /// In seconds.
     static constexpr float ParticleSpamCooldown = 0.5f;
@@ -54,6 +63,7 @@ public:
     Vec2 RenderedVelocity() const { return _renderedVelocity; }
     /// How many ticks in the past it is drawn.
     int RendererBufferTicks() const { return _rendererBufferTicks; }
+    SmoothingType LastRenderedSmoothingType() const { return _lastRenderedSmoothingType; }
 
 protected:
     void OnCreated() override;
@@ -82,6 +92,7 @@ private:
     static constexpr float MinFrameByFrameSmoothingDistance = 0.5f;
 
     void ProcessPositionalSmoothing();
+    void UpdateDebugVisualizations();
     DrawnTick ReadDrawnTick() const;
     const SkimmoBirdTickRecord* RecordAt(int tick) const;
     void WarnOfMissingRecord(int tick) const;
@@ -152,6 +163,15 @@ private:
     Vec2 _currentPhysicsVelocity;
     double _lastGlideParticleTime = 0;
     double _lastDroppingParticleTime = 0;
+
+    SmoothingType _lastRenderedSmoothingType = SmoothingType::NONE;
+    Vec2 _lastRenderedTickEndPosition;
+    /// Where the running job leads, or none; and whether the last one has finished.
+    std::optional<Vec2> _debugSmoothingTargetPosition;
+    bool _debugTargetIsGreen = false;
+    Ref<SpriteRenderer> _debugSmoothingCircle;
+    Ref<SpriteRenderer> _debugPhysicsCircle;
+    Ref<SpriteRenderer> _debugTickPositionCircle;
 };
 
 } // namespace pw

@@ -1,5 +1,6 @@
 #include "Platform/Assets/Assets.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Scene/Scenes.h"
 #include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
 #include "Scripts/Gameplay/Presentation/Bird/ClientBirdCosmeticsManager.h"
@@ -13,9 +14,11 @@
 #include "Scripts/Gameplay/Simulation/Nodes/TerrainInteraction.h"
 #include "Scripts/Gameplay/Simulation/Nodes/TerrainNode.h"
 #include "Scripts/Infrastructure/Settings/SettingsManager.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Tests/Gameplay/Bird/GuestTest.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace pw {
 namespace {
@@ -114,6 +117,33 @@ TEST_F(DrawnBird, RidesAMovingPieceWithoutSliding) {
         Engine::Step(1 / 144.f);
         ASSERT_LT(Distance(plank.InverseTransformPoint(Drawn().Object().Position()), seat), 0.01f) << frame;
     }
+}
+
+TEST_F(DrawnBird, ADevelopmentOptionMarksWhereTheSimulationAndTheDrawnTickHaveIt) {
+    struct Option {
+        Option() { LaunchOptions::Current.DebugSmoothing = true; }
+        ~Option() { LaunchOptions::Current.DebugSmoothing = false; }
+    } option;
+    Play();
+    Launch({50, 150}, {15, 0});
+    const auto marker = [&](const char* name) -> SpriteRenderer& {
+        return Drawn().Object().FindDescendant(name)->Require<SpriteRenderer>();
+    };
+
+    // The host draws its bird in the present, by no job.
+    EXPECT_EQ(Drawn().LastRenderedSmoothingType(), SkimmoClientBird::SmoothingType::NONE);
+    EXPECT_TRUE(marker("Simulated").IsEnabled());
+    EXPECT_LT(Distance(marker("Simulated").Object().Position(), Bird().BirdRigidBody().Position() + Vec2(0, 0.7f)),
+              1e-4f);
+    EXPECT_EQ(marker("Simulated").Tint, Color(1, 235 / 255.f, 4 / 255.f));
+    EXPECT_TRUE(marker("TickTarget").IsEnabled());
+    EXPECT_EQ(marker("TickTarget").Tint, Color(0, 1, 0));
+    EXPECT_FALSE(marker("SmoothingTarget").IsEnabled());
+
+    LaunchOptions::Current.DebugSmoothing = false;
+    Step(1);
+    for (const char* name : {"Simulated", "TickTarget", "SmoothingTarget"})
+        EXPECT_FALSE(marker(name).IsEnabled()) << name;
 }
 
 TEST_F(DrawnBird, EachDeathHasItsEffectAndOnlyADrownedBirdStaysInSight) {
@@ -292,12 +322,17 @@ TEST_F(DrawnOnGuest, AnotherBirdDoesNotJumpWhenItsFlapsArriveLate) {
     // The second flap is held up until the drawing has passed it.
     HoldUp(Flight + 48, Flight + 62);
     int predictions = 0;
+    std::set<SkimmoClientBird::SmoothingType> smoothings;
     const Strides longest =
         Watch(HostsBird, {{Flight + 30, [&] {
                                EXPECT_GT(DrawnOf(HostsBird()).RendererBufferTicks(), LagFrames);
                                HostsBird().BirdSimulationCompleteEvent.Subscribe(this, [&] { ++predictions; });
+                               Application::FrameEnded.Subscribe(
+                                   this, [&] { smoothings.insert(DrawnOf(HostsBird()).LastRenderedSmoothingType()); });
                            }}});
     EXPECT_GT(predictions, 0);
+    using enum SkimmoClientBird::SmoothingType;
+    EXPECT_THAT(smoothings, ElementsAre(PREDICTIVE, NONE));
     EXPECT_GT(longest.Simulated, 3);
     EXPECT_LT(longest.Drawn, 1.5f * LongestStride);
 }
