@@ -65,7 +65,8 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
         commandLine.add_flag("--debug-unlock", options.DebugUnlock, "Show the button that opens every course");
         commandLine.add_flag("--debug-rate", options.DebugRate, "Show the button that asks for a rating at once");
         commandLine.add_flag("--connect-panels", options.ConnectPanels, "Show the LAN, relay and matchmaking panels");
-        commandLine.add_flag("--debug-smoothing", options.DebugSmoothing, "Mark where each drawn bird is heading");
+        commandLine.add_flag("--debug-smoothing", options.DebugSmoothing,
+                             "Mark where each drawn bird is heading, and show the tick");
         commandLine
             .add_option("--completed-tutorials", options.CompletedTutorials, "Leave these out: welcome,first-egg")
             ->delimiter(',');

@@ -2,10 +2,16 @@
 
 #include "Platform/Net/NetworkManager.h"
 #include "Platform/Ui/Label.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 
 namespace pw {
 
 PW_QML_TYPE(TickNumber)
+
+void TickNumber::OnCreated() {
+    if (!LaunchOptions::Current.DebugSmoothing)
+        Object().SetActive(false);
+}
 
 void TickNumber::OnFrameUpdate() {
     const NetworkManager* network = NetworkManager::Singleton();
