@@ -51,6 +51,16 @@ RectItem {
 
         Label { id: name; fontSize: Theme.smallSize }
     }
+    // The tick that the bird is drawn at, under it, with --debug-smoothing.
+    Label {
+        objectName: "RendererBufferIndicator"
+        active: false
+        anchor: Anchor.Bottom
+        position: "0,-150"
+        size: "160,44"
+        fontSize: Theme.smallSize
+        raycastTarget: false
+    }
     Bubble {
         id: pin
         objectName: "BirdPin"

@@ -27,6 +27,7 @@ void SkimmoClientBird::OnSkimmoNetworkTick() {
         return;
     _currentRealtimeTick = LocalTick();
     ++_ticksSinceLastFrame;
+    _rendererBufferModificationLastTick = 0;
 
     // A look-ahead goes unanswered if the level is unloaded first.
     if (_queuedPrediction && _currentRealtimeTick > _queuedPrediction->EndTick)
@@ -44,8 +45,10 @@ void SkimmoClientBird::OnSkimmoNetworkTick() {
     } else if (target < _rendererBufferTicks) {
         change = -1;
     }
-    if (change != 0 && TryShiftJobs(double(change) / _game->TickRate()))
+    if (change != 0 && TryShiftJobs(double(change) / _game->TickRate())) {
         _rendererBufferTicks += change;
+        _rendererBufferModificationLastTick = change;
+    }
 }
 
 // Terrain is always drawn in the present, so a bird that rides it must be too.

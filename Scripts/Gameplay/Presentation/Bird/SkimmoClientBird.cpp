@@ -4,6 +4,7 @@
 #include "Platform/Net/NetworkManager.h"
 #include "Platform/Render/Particles/ParticleSystem.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Ui/Label.h"
 #include "Scripts/Gameplay/Presentation/Bird/BirdEffect.h"
 #include "Scripts/Gameplay/Presentation/Bird/ClientBirdCosmeticsManager.h"
 #include "Scripts/Gameplay/Presentation/Bird/SkimmoClientSFX.h"
@@ -77,6 +78,7 @@ void SkimmoClientBird::OnFrameUpdate() {
 
 void SkimmoClientBird::ProcessPositionalSmoothing() {
     const DrawnTick drawn = ReadDrawnTick();
+    _lastRenderedTick = drawn.Tick;
     _lastRenderedTickEndPosition = drawn.Position;
     _currentPhysicsVelocity = drawn.Velocity;
     FollowTicks(drawn);
@@ -246,6 +248,16 @@ void SkimmoClientBird::UpdateDebugVisualizations() {
         throw ArgumentOutOfRangeException("There are four ways of smoothing.", "_lastRenderedSmoothingType");
     };
     mark(_debugTickPositionCircle, _lastRenderedTickEndPosition, colorOf(_lastRenderedSmoothingType));
+
+    // The drawn tick: green while the buffer grows, red while it shrinks.
+    if (isShown && !_rendererBufferIndicator)
+        _rendererBufferIndicator = dynamic_cast<Label*>(Object().FindDescendant("RendererBufferIndicator"));
+    if (Label* readout = _rendererBufferIndicator) {
+        readout->SetActive(isShown);
+        readout->SetText(fmt::format("{0}", _lastRenderedTick));
+        const int change = _rendererBufferModificationLastTick;
+        readout->SetColor(change > 0 ? green : change < 0 ? red : Color::White());
+    }
 }
 
 void SkimmoClientBird::OnStateFlagChanged(GameState changedFlag, GameState newState) {

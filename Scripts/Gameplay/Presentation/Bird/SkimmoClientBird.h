@@ -10,6 +10,7 @@
 namespace pw {
 
 class ClientBirdCosmeticsManager;
+class Label;
 class ParticleSystem;
 class SpriteRenderer;
 class SkimmoClientSFX;
@@ -165,6 +166,9 @@ private:
     double _lastDroppingParticleTime = 0;
 
     SmoothingType _lastRenderedSmoothingType = SmoothingType::NONE;
+    int _lastRenderedTick = 0;
+    /// By how many ticks the buffer changed on the last tick.
+    int _rendererBufferModificationLastTick = 0;
     Vec2 _lastRenderedTickEndPosition;
     /// Where the running job leads, or none; and whether the last one has finished.
     std::optional<Vec2> _debugSmoothingTargetPosition;
@@ -172,6 +176,8 @@ private:
     Ref<SpriteRenderer> _debugSmoothingCircle;
     Ref<SpriteRenderer> _debugPhysicsCircle;
     Ref<SpriteRenderer> _debugTickPositionCircle;
+    /// Found below its object, in the bird's overlay, when it is first shown.
+    Ref<Label> _rendererBufferIndicator;
 };
 
 } // namespace pw
