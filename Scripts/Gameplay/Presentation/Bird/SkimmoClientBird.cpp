@@ -225,6 +225,8 @@ void SkimmoClientBird::Place(Vec2 position) {
 // chases the simulation, magenta on a moving piece.
 void SkimmoClientBird::UpdateDebugVisualizations() {
     const bool isShown = LaunchOptions::Current.DebugSmoothing;
+    if (!std::exchange(_isShowingDebugVisualizations, isShown) && !isShown)
+        return;
     const auto mark = [isShown](SpriteRenderer* marker, std::optional<Vec2> position, Color color) {
         if (!marker)
             return;

@@ -165,6 +165,7 @@ private:
     double _lastGlideParticleTime = 0;
     double _lastDroppingParticleTime = 0;
 
+    bool _isShowingDebugVisualizations = false;
     SmoothingType _lastRenderedSmoothingType = SmoothingType::NONE;
     int _lastRenderedTick = 0;
     /// By how many ticks the buffer changed on the last tick.
