@@ -45,10 +45,19 @@ Task<> InitializeAnalytics::Execute() {
 
 Task<> InitializeAnalytics::SetupAnalytics() {
     Log::Info("Setting up analytics.");
-    Instantiate<SkimmoAnalyticsManager>(_skimmoAnalyticsTemplate);
+    const Ref<SkimmoAnalyticsManager> manager = &Instantiate<SkimmoAnalyticsManager>(_skimmoAnalyticsTemplate);
     TarvoAnalytics::SetTrackingPermission(true);
-    while (!TarvoAnalytics::IsInitialized())
+    // A back end that fails to start leaves the library uninitialised for good, so its failure ends the wait.
+    while (!TarvoAnalytics::IsInitialized()) {
+        if (!manager)
+            throw InvalidOperationException("The analytics manager was destroyed before analytics had started.");
+        if (const std::optional<Task<>>& starting = manager->Starting(); starting && starting->IsCompleted()) {
+            const Task<> started = *starting;
+            co_await started;
+            co_return;
+        }
         co_await DelayRealtime(0.015);
+    }
 }
 
 Task<> InitializeAnalytics::DisableAnalytics() {

@@ -33,7 +33,7 @@ public:
     Task<> Execute() override;
 
 private:
-    /// Creates the analytics manager and waits, without limit, until the library has started.
+    /// Creates the analytics manager and waits, without limit, until the library has started or failed to.
     Task<> SetupAnalytics();
     Task<> DisableAnalytics();
 

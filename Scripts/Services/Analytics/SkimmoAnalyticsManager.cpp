@@ -22,7 +22,7 @@ void Submit(const std::string& name, const Parameters& parameters) {
 
 void SkimmoAnalyticsManager::OnStarted() {
     TarvoAnalyticsByteBrew::ServerAddress = LaunchOptions::Current.Server;
-    TarvoAnalytics::Initialize(_tarvoAnalyticsImplementations, true);
+    _starting = TarvoAnalytics::Initialize(_tarvoAnalyticsImplementations, true);
 }
 
 int SkimmoAnalyticsManager::GetAccountAgeInDays() {

@@ -87,6 +87,9 @@ public:
     static void SubmitAdClosed(AnalyticsAdPlacementType placementType, const std::string& placementName,
                                const std::string& adUnit, int timeToClose);
 
+    /// The start of the back ends, once it has begun. It fails when one of them cannot start.
+    const std::optional<Task<>>& Starting() const { return _starting; }
+
 protected:
     void OnStarted() override;
 
@@ -96,6 +99,7 @@ private:
     }
 
     RefList<ITarvoAnalyticsImplementation> _tarvoAnalyticsImplementations;
+    std::optional<Task<>> _starting;
 };
 
 } // namespace pw

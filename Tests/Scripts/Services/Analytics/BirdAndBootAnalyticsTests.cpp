@@ -127,5 +127,20 @@ TEST_F(AnalyticsBoot, APlayerOverTheTrackingAgeGetsOneManagerAndTheStepWaitsUnti
     EXPECT_EQ(recorder.EventsNamed("PlayerJoinedFriendlyMatch").size(), 1u);
 }
 
+TEST_F(AnalyticsBoot, ABackEndThatCannotStartFailsTheStepAndTheBootGoesOn) {
+    PreferencesStore().SetBool(SkimmoGlobals::OverTrackingAgeKey, true);
+    WriteAsset("Templates/TestAnalytics.qml", R"(WorldObject {
+        SkimmoAnalyticsManager { tarvoAnalyticsImplementations: [RecordingAnalytics { fails: "Initialize" }] }
+    })");
+    Instantiate("TestBoot");
+    ASSERT_TRUE(StepUntil([this] {
+        return std::ranges::any_of(
+            _lines, [](const std::string& line) { return line.starts_with("[INIT] Completed initialization in"); });
+    }));
+    EXPECT_THAT(_lines, Contains(testing::StartsWith("[INIT] [001/001] InitializeAnalytics: Failed to finish step")));
+    EXPECT_FALSE(TarvoAnalytics::IsInitialized());
+    TakeLog("failed at Initialize");
+}
+
 } // namespace
 } // namespace pw

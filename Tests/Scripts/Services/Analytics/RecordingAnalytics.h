@@ -10,6 +10,7 @@ namespace pw {
 /// An analytics back end that keeps what it is given. It starts after `StartFrames` frames.
 class RecordingAnalytics : public ITarvoAnalyticsImplementation {
     Q_OBJECT
+    Q_PROPERTY(QString fails READ FailsText WRITE SetFails)
 
 public:
     struct Call {
@@ -47,6 +48,8 @@ public:
                                         const std::string& productId, const std::string& type) override;
 
 private:
+    QString FailsText() const { return QString::fromStdString(Fails); }
+    void SetFails(const QString& fails) { Fails = fails.toStdString(); }
     void Record(std::string name, AnalyticsParameters parameters = {});
 };
 
