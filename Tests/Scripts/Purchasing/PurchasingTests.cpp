@@ -11,30 +11,31 @@
 namespace pw {
 namespace {
 
-/// Passes everything on to the server, but takes the price data out of one product of the catalogue. The game sends
-/// one request at a time on a connection, so each reply answers the last request.
-class PricelessProductProxy : public QTcpServer {
+/// Passes everything on to the server, but rewrites the reply to one operation. The game sends one request at a time
+/// on a connection, so each reply answers the last request.
+class RewritingProxy : public QTcpServer {
 public:
-    PricelessProductProxy(const std::string& serverUrl, std::string itemId) : _itemId(std::move(itemId)) {
+    RewritingProxy(const std::string& serverUrl, std::string operation, std::function<void(Json& data)> rewrite)
+        : _operation(" /v1/" + std::move(operation) + " "), _rewrite(std::move(rewrite)) {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, [this, url = QUrl(QString::fromStdString(serverUrl))] {
             QTcpSocket* game = nextPendingConnection();
             auto* server = new QTcpSocket(game);
-            auto isCatalogue = std::make_shared<bool>(false);
+            auto isRewritten = std::make_shared<bool>(false);
             auto reply = std::make_shared<QByteArray>();
             server->connectToHost(url.host(), url.port());
-            connect(game, &QTcpSocket::readyRead, [=] {
+            connect(game, &QTcpSocket::readyRead, [=, this] {
                 const QByteArray request = game->readAll();
                 if (request.contains(" /v1/"))
-                    *isCatalogue = request.contains(" /v1/store/inventory ");
+                    *isRewritten = request.contains(_operation.c_str());
                 server->write(request);
             });
             connect(server, &QTcpSocket::readyRead, [=, this] {
                 *reply += server->readAll();
-                if (!*isCatalogue) {
+                if (!*isRewritten) {
                     game->write(std::exchange(*reply, {}));
-                } else if (const auto rewritten = WithoutPriceData(*reply)) {
-                    *isCatalogue = false;
+                } else if (const auto rewritten = Rewritten(*reply)) {
+                    *isRewritten = false;
                     reply->clear();
                     game->write(*rewritten);
                 }
@@ -46,7 +47,7 @@ public:
 
 private:
     /// None until the whole reply has come.
-    std::optional<QByteArray> WithoutPriceData(const QByteArray& reply) const {
+    std::optional<QByteArray> Rewritten(const QByteArray& reply) const {
         const qsizetype headersEnd = reply.indexOf("\r\n\r\n");
         if (headersEnd < 0)
             return std::nullopt;
@@ -60,16 +61,14 @@ private:
             return std::nullopt;
 
         Json body = ParseJson(reply.mid(headersEnd + 4, bodyLength).toStdString());
-        for (Json& product : body.at("data").at("productInventory")) {
-            if (product.at("itemId") == _itemId)
-                product.erase("priceData");
-        }
+        _rewrite(body.at("data"));
         const QByteArray text = QByteArray::fromStdString(body.dump());
         *length = "Content-Length: " + QByteArray::number(text.size()) + (length->endsWith('\r') ? "\r" : "");
         return headers.join('\n') + "\r\n\r\n" + text;
     }
 
-    std::string _itemId;
+    std::string _operation;
+    std::function<void(Json&)> _rewrite;
 };
 
 class Purchasing : public PlayerTest {
@@ -226,7 +225,12 @@ TEST_F(Purchasing, AnotherAccountHasItsOwnDealsAndPayments) {
 }
 
 TEST_F(Purchasing, AProductWithoutPriceDataIsLeftOutWithAWarningAndTheOthersAreSold) {
-    const PricelessProductProxy proxy(_server.Url(), "BuxPack2");
+    const RewritingProxy proxy(_server.Url(), "store/inventory", [](Json& data) {
+        for (Json& product : data.at("productInventory")) {
+            if (product.at("itemId") == "BuxPack2")
+                product.erase("priceData");
+        }
+    });
     LaunchOptions::Current.Server = proxy.Url();
     Relaunch();
     Open();
@@ -243,6 +247,36 @@ TEST_F(Purchasing, AStoreThatIsOffLogsNoError) {
     Relaunch();
     Open();
     EXPECT_FALSE(Manager::Singleton()->CanMakePurchases());
+}
+
+TEST_F(Purchasing, AnUnreadablePromotionEndsTheStartWithAnErrorInsteadOfHoldingItUp) {
+    const RewritingProxy proxy(_server.Url(), "store/promotions", [](Json& data) {
+        data.at("promotions").push_back({{"promotionId", 9}, {"type", "WEEKLY"}});
+    });
+    LaunchOptions::Current.Server = proxy.Url();
+    Relaunch();
+    bool isReady = false;
+    Manager::StoreInitializedEvent.Subscribe(this, [&] { isReady = true; });
+    Open();
+    EXPECT_EQ(TakeLog("Unknown name 'WEEKLY'"), 1);
+    EXPECT_FALSE(isReady);
+    EXPECT_TRUE(Manager::Singleton()->CanMakePurchases()) << "The store itself has started.";
+}
+
+TEST_F(Purchasing, ASecondStartWhileOneIsUnderWayJoinsItAndPairsEachProductOnce) {
+    Relaunch();
+    TakeLog("Initialized Store IAP");
+    Instantiate("TestPurchasing");
+    SignIn();
+    const auto first = Manager::Singleton()->InitializeAsync();
+    const auto second = Manager::Singleton()->InitializeAsync();
+    ASSERT_FALSE(first.IsCompleted());
+    Await(second);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_EQ(TakeLog("Initialized Store IAP"), 1);
+    EXPECT_EQ(Manager::AllSkimmoProducts().size(), Manager::Singleton()->AllBrainCloudProducts().size());
+    Buy(Pack);
+    EXPECT_THAT(_sold, testing::ElementsAre(Pack));
 }
 
 } // namespace
