@@ -10,14 +10,29 @@ struct _ENetEvent;
 
 namespace pw::server {
 
-/// The relay's connections, without any notion of lobbies. For one thread at a time.
-class RelaySocket {
+/// What the relay does with its connections, whatever carries them.
+class RelayLinks {
 public:
     /// From 0 to `Capacity`, and used again once its connection has ended.
     using Slot = std::size_t;
     /// The most that ENet can tell apart.
     static constexpr std::size_t Capacity = 4095;
 
+    virtual void Send(Slot slot, const relay::Message& message, bool isReliable = true) = 0;
+    /// Bytes queued for the peer that it has yet to confirm.
+    virtual std::size_t Backlog(Slot slot) const = 0;
+    /// Once everything sent has arrived.
+    virtual void Disconnect(Slot slot) = 0;
+    /// At once, and without a report.
+    virtual void Drop(Slot slot) = 0;
+
+protected:
+    ~RelayLinks() = default;
+};
+
+/// The relay's connections, without any notion of lobbies. For one thread at a time.
+class RelaySocket final : public RelayLinks {
+public:
     class Listener {
     public:
         virtual void OnConnected(Slot slot) = 0;
@@ -36,14 +51,10 @@ public:
 
     /// Sends what is queued and reports what has arrived, waiting up to that long for something to.
     void Service(Listener& listener, std::chrono::milliseconds patience);
-    void Send(Slot slot, const relay::Message& message, bool isReliable = true);
-    /// Bytes queued for the peer that it has yet to confirm.
-    std::size_t Backlog(Slot slot) const { return _backlogs[slot]; }
-
-    /// Once everything sent has arrived.
-    void Disconnect(Slot slot);
-    /// At once, and without a report.
-    void Drop(Slot slot);
+    void Send(Slot slot, const relay::Message& message, bool isReliable = true) override;
+    std::size_t Backlog(Slot slot) const override { return _backlogs[slot]; }
+    void Disconnect(Slot slot) override;
+    void Drop(Slot slot) override;
 
 private:
     void Report(Listener& listener, const _ENetEvent& event);
