@@ -58,9 +58,12 @@ function(_pellowick_configure target)
 endfunction()
 
 # A layer is a shared library that may leave no symbol undefined, so it cannot reach a layer that it does not link.
+# Clang's sanitizers and libFuzzer put their runtime into the program alone, which the fuzz build must allow.
 function(pellowick_layer target)
     add_library(${target} SHARED)
-    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    if(NOT PELLOWICK_FUZZ)
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    endif()
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
     _pellowick_configure(${target} ${ARGN})
 endfunction()

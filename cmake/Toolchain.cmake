@@ -35,6 +35,14 @@ if(PELLOWICK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer on everything; only the fuzzers themselves link its driver (Tests/Fuzz). GCC is the judge of
+# warnings, and Clang's are only shown.
+if(PELLOWICK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer -Wno-error)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
