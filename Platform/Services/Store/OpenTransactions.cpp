@@ -16,7 +16,11 @@ std::optional<OpenTransaction> OpenTransactions::Find(const std::string& product
     std::string id = PreferencesStore().GetString(Key(productId, "transaction"));
     if (id.empty())
         return std::nullopt;
-    return OpenTransaction{std::move(id), DateTime(milliseconds(PreferencesStore().GetLong(Key(productId, "due"))))};
+    // A damaged file can hold any number. One beyond what the clock can show is due at once: the store decides.
+    const milliseconds due(PreferencesStore().GetLong(Key(productId, "due")));
+    const bool isTime = due >= duration_cast<milliseconds>(DateTime::duration::min()) &&
+                        due <= duration_cast<milliseconds>(DateTime::duration::max());
+    return OpenTransaction{std::move(id), isTime ? DateTime(due) : DateTime()};
 }
 
 void OpenTransactions::Open(const std::string& productId, const OpenTransaction& transaction) {
