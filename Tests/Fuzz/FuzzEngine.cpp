@@ -12,9 +12,17 @@
 namespace pw::fuzz {
 namespace {
 
+int s_errors = 0;
+std::string s_lastError;
+
 struct Running {
     Running() {
-        Log::SetHandler([](const LogEntry&) {});
+        Log::SetHandler([](const LogEntry& entry) {
+            if (entry.Type != LogType::Log && entry.Type != LogType::Warning) {
+                ++s_errors;
+                s_lastError = entry.Message;
+            }
+        });
         Application::SetPersistentDataPath(Data());
         engine.emplace();
         Assets::AddRoot(folder.filePath("Assets").toStdString());
@@ -63,6 +71,12 @@ void FuzzEngine::WriteAsset(const std::string& key, std::string_view content) {
     const std::filesystem::path path = Folder() / "Assets" / key;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << (key.ends_with(".qml") ? "import Pellowick\n" : "") << content;
+}
+
+int FuzzEngine::TakeErrors(std::string* last) {
+    if (last)
+        *last = s_lastError;
+    return std::exchange(s_errors, 0);
 }
 
 void FuzzEngine::Step(int frames) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace pw::fuzz {
 
@@ -19,6 +20,9 @@ public:
     void WriteAsset(const std::string& key, std::string_view content);
 
     static void Step(int frames = 1);
+
+    /// The errors, failed assertions and exceptions logged since the last call, which it forgets; the last is kept.
+    static int TakeErrors(std::string* last = nullptr);
 
 private:
     FuzzEngine();

@@ -1,8 +1,9 @@
 // The messages of a networked game: spawns, variables, lists and calls on one reliable channel. A host and a guest
 // meet in memory and play a little; then the input's packets reach one or the other as if from its peer.
 //
-// An input is packets separated by 0xff bytes. A packet's first byte picks its receiver: even for the host, from the
-// guest's approved connection, and odd for the guest, from its server.
+// An input is packets separated by 0xff bytes. A packet's first byte picks its receiver: odd for the guest, from its
+// server; else the host, from the guest's approved connection or, with bit 2, from a stranger's that has said nothing
+// yet. With bit 4 a frame passes before the packet arrives.
 
 #include "Platform/Net/NetworkList.h"
 #include "Platform/Net/NetworkManager.h"
@@ -87,6 +88,8 @@ public:
 
 /// The guest's connection as the host knows it, and the host's as the guest knows it.
 constexpr PeerId GuestPeer = 1, HostPeer = 2;
+/// A connection to the host that has not said hello.
+constexpr PeerId StrangerPeer = 3;
 
 NetworkManager& AddPeer(const std::shared_ptr<MemoryTransport>& transport) {
     auto& peer = WorldObject::Create("Peer").AddComponent<NetworkManager>();
@@ -128,8 +131,11 @@ struct Game {
         fuzz::FuzzExpect(sent.size() < 10'000, "a frame sends a bounded number of packets");
         KeepAsSeed(direction, sent);
         const PeerId from = to == HostLink ? GuestPeer : HostPeer;
-        for (const auto& [peer, packet] : sent)
-            to->Arriving.push_back({TransportEventType::Data, from, packet});
+        const PeerId addressee = to == HostLink ? HostPeer : GuestPeer;
+        for (const auto& [peer, packet] : sent) {
+            if (peer == addressee)
+                to->Arriving.push_back({TransportEventType::Data, from, packet});
+        }
     }
 
     void Start() {
@@ -137,6 +143,7 @@ struct Game {
         Guest.StartClient();
         HostLink->Arriving.push_back({TransportEventType::Connect, GuestPeer});
         GuestLink->Arriving.push_back({TransportEventType::Connect, HostPeer});
+        HostLink->Arriving.push_back({TransportEventType::Connect, StrangerPeer});
         for (int frame = 0; frame < 3 && !Guest.IsConnectedClient(); ++frame)
             Step();
     }
@@ -186,6 +193,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzEngine::TakeErrors();
     Game game;
     game.Start();
     game.Play();
@@ -195,13 +203,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto piece = input.Until(0xff);
         if (piece.empty())
             continue;
+        if (piece[0] & 4)
+            game.Step();
         const bool toGuest = piece[0] % 2 != 0;
-        const auto& to = toGuest ? game.GuestLink : game.HostLink;
-        to->Arriving.push_back(
-            {TransportEventType::Data, toGuest ? HostPeer : GuestPeer, {piece.begin() + 1, piece.end()}});
+        const PeerId from = toGuest ? HostPeer : piece[0] & 2 ? StrangerPeer : GuestPeer;
+        (toGuest ? game.GuestLink : game.HostLink)
+            ->Arriving.push_back({TransportEventType::Data, from, {piece.begin() + 1, piece.end()}});
     }
     for (int frame = 0; frame < 3; ++frame)
         game.Step();
+    std::string error;
+    if (fuzz::FuzzEngine::TakeErrors(&error) > 0) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        fuzz::FuzzExpect(false, "bytes from a peer are dropped as malformed, and make no other error");
+    }
+    fuzz::FuzzExpect(game.Host.IsClientConnected(1), "nothing that an approved guest sends makes the host drop it");
     game.End();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "Tests/Fuzz/Fuzz.h"
 
 #include <map>
+#include <set>
 
 using namespace pw;
 using namespace pw::server;
@@ -20,25 +21,47 @@ namespace {
 constexpr std::size_t Connections = 8;
 constexpr std::int64_t Start = 1'000'000;
 
+/// Keeps what the relay sends, and checks it against what the relay has said before.
 class MemoryLinks final : public RelayLinks {
 public:
     void Send(Slot slot, const relay::Message& message, bool) override {
-        FuzzExpect(slot < Connections, "the relay sends only to connections that it heard from");
+        FuzzExpect(Open.contains(slot), "the relay sends only to connections that are open and that it has not let go");
         const relay::Bytes bytes = message.Write();
         const auto read = relay::Message::Read(bytes);
         FuzzExpect(read && read->Type == message.Type && read->Guest == message.Guest &&
                        std::ranges::equal(read->Body, message.Body),
                    "a message reads as it was written");
-        if (message.Type == relay::MessageType::Challenge)
-            Challenges[slot].assign(message.Body.begin(), message.Body.end());
         Backlogs[slot] += bytes.size();
+
+        using enum relay::MessageType;
+        if (message.Type == Challenge)
+            Challenges[slot].assign(message.Body.begin(), message.Body.end());
+        // Only a host hears of guests, and it hears from a guest only between its joining and its leaving.
+        if (message.Type == Joined && message.Guest != 0)
+            FuzzExpect(Guests[slot].insert(message.Guest).second, "a host is told of each guest once");
+        if (message.Type == Left)
+            FuzzExpect(Guests[slot].erase(message.Guest) == 1, "a host is told only of guests that it knows leaving");
+        if (message.Type == Data && message.Guest != 0)
+            FuzzExpect(Guests[slot].contains(message.Guest), "a host hears only from guests that it knows");
     }
     std::size_t Backlog(Slot slot) const override { return Backlogs.contains(slot) ? Backlogs.at(slot) : 0; }
-    void Disconnect(Slot) override {}
-    void Drop(Slot slot) override { Backlogs.erase(slot); }
+    void Disconnect(Slot slot) override { Close(slot); }
+    void Drop(Slot slot) override { Close(slot); }
 
+    void Connect(Slot slot) {
+        Open.insert(slot);
+        Guests.erase(slot);
+    }
+    void Close(Slot slot) {
+        Open.erase(slot);
+        Backlogs.erase(slot);
+    }
+
+    std::set<Slot> Open;
     std::map<Slot, relay::Bytes> Challenges;
     std::map<Slot, std::size_t> Backlogs;
+    /// What each host has been told.
+    std::map<Slot, std::set<relay::GuestId>> Guests;
 };
 
 Allocation Lobby(std::uint8_t number) {
@@ -77,8 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t action = input.Byte();
         const RelayLinks::Slot slot = input.Byte() % Connections;
         switch (action % 7) {
-        case 0: relay.OnConnected(slot); break;
-        case 1: relay.OnDisconnected(slot); break;
+        case 0:
+            links.Connect(slot);
+            relay.OnConnected(slot);
+            break;
+        case 1:
+            links.Close(slot);
+            relay.OnDisconnected(slot);
+            break;
         case 2: {
             const auto packet = input.Until(0xff);
             relay.OnReceived(slot, packet, action & 0x80);

@@ -39,10 +39,8 @@ struct Server {
 
 Server* s_server = nullptr;
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    s_server = new Server;
+/// Signs the harness's player in, creating the account if it is gone.
+void SignIn() {
     const std::string secret(40, 's');
     const HttpResponse signedIn = s_server->Send({.Method = "POST",
                                                   .Target = "/v1/auth/anonymous",
@@ -53,6 +51,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         if (name == "X-Session-Token")
             s_server->Token = value;
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    s_server = new Server;
+    SignIn();
     return 0;
 }
 
@@ -66,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         .Body = std::string(pw::fuzz::AsText(input.Rest())),
                         .Address = "127.0.0.1"};
     const HttpResponse response = s_server->Send(std::move(request));
+    // Later inputs need a player.
+    if (name == "player/delete" || name == "auth/logout")
+        SignIn();
+    if (std::getenv("PELLOWICK_FUZZ_VERBOSE"))
+        std::printf("%d %s\n", response.Status, response.Body.c_str());
 
     FuzzExpect(std::ranges::find(Statuses, response.Status) != std::end(Statuses), "the status is one of the API's");
     const auto body = nlohmann::json::parse(response.Body, nullptr, false);
