@@ -153,6 +153,15 @@ TEST_F(AnalyticsTransport, NothingLeavesBeforeInitializeNorAfterStopTracking) {
     EXPECT_FALSE(WaitFor([&] { return StoredBatches() > 0; }, 2));
 }
 
+TEST_F(AnalyticsTransport, AnInstallIdThatTheServerWouldRefuseIsDrawnAnew) {
+    PreferencesStore().SetString(AnalyticsClient::InstallIdKey, "left by a damaged file");
+    Start(_server.Url());
+    SendNumbered(3);
+    Client().Flush();
+    ASSERT_TRUE(WaitFor([&] { return StoredEvents() == 3; }));
+    EXPECT_THAT(PreferencesStore().GetString(AnalyticsClient::InstallIdKey), testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
 TEST_F(AnalyticsTransport, ABatchWhoseReplyIsLostGoesAgainAndIsStoredOnce) {
     const LossyProxy proxy(_server.Url(), 1);
     Start(proxy.Url());

@@ -33,6 +33,11 @@ std::string NewId() {
     return fmt::format("{0:08x}", fmt::join(words, ""));
 }
 
+bool IsId(const std::string& text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 bool IsName(const std::string& text) {
     return !text.empty() && text.size() <= MostNameBytes;
 }
@@ -75,7 +80,8 @@ void AnalyticsClient::Initialize(const std::string& server) {
 
     KeyValueStore& preferences = PreferencesStore();
     _installId = preferences.GetString(InstallIdKey);
-    if (_installId.empty()) {
+    // The server refuses every batch of an id that a damaged file has left.
+    if (!IsId(_installId)) {
         _installId = NewId();
         preferences.SetString(InstallIdKey, _installId);
         preferences.Save();
