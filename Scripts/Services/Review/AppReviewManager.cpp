@@ -156,6 +156,8 @@ void AppReviewManager::StartRequest(bool openStoreUponFailure) {
     RequestAndroidReviewRoutine(*_routineRunner, openStoreUponFailure);
 }
 
+// The runner owns these routines, which stop before it is gone.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine AppReviewManager::RequestAndroidReviewRoutine(RoutineRunner& runner, bool openStoreUponFailure) {
     const ReviewFlowRequest request = co_await _androidReviewManager->RequestReviewFlow();
     if (request.Error != ReviewErrorCode::NoError || !request.Ticket) {
@@ -177,6 +179,7 @@ Routine AppReviewManager::LaunchAndroidReviewRoutine(RoutineRunner&, bool openSt
     }
     UpdateLastPromptDateTime();
 }
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 void AppReviewManager::OnFlowFailed(ReviewErrorCode code, bool openStoreUponFailure) {
     DebugLog("{0}", NameOf(code));
