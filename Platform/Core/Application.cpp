@@ -34,10 +34,6 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     s_targetFrameRate = framesPerSecond;
 }
 
-bool Application::IsFocused() {
-    return !s_isInBackground;
-}
-
 bool Application::IsInBackground() {
     return s_isInBackground;
 }

@@ -34,7 +34,6 @@ public:
     /// 0 is uncapped.
     static void SetTargetFrameRate(int framesPerSecond);
 
-    static bool IsFocused();
     static bool IsInBackground();
     /// Going to the background loses focus and then pauses; coming back undoes both in reverse.
     static void SetInBackground(bool isInBackground);

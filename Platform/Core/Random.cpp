@@ -21,9 +21,4 @@ float Random::Range(float min, float max) {
     return std::lerp(min, max, static_cast<float>(s_generator()) / static_cast<float>(std::mt19937::max()));
 }
 
-Vec2 Random::InsideUnitCircle() {
-    const float angle = Range(0.0f, 2 * Pi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 } // namespace pw

@@ -16,7 +16,6 @@ public:
     /// Both ends included.
     static float Range(float min, float max);
     static float Value() { return Range(0.0f, 1.0f); }
-    static Vec2 InsideUnitCircle();
 };
 
 } // namespace pw

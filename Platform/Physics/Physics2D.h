@@ -25,7 +25,6 @@ struct Overlap2D {
 namespace Physics2D {
 
 Vec2 Gravity();
-void SetGravity(Vec2 gravity);
 
 /// Advances the world, then tells the contact listeners.
 void Step(float deltaTime);

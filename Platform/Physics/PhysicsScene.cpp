@@ -161,10 +161,6 @@ Vec2 Gravity() {
     return FromBox2D(PhysicsScene::Instance().World.GetGravity());
 }
 
-void SetGravity(Vec2 gravity) {
-    PhysicsScene::Instance().World.SetGravity(ToBox2D(gravity));
-}
-
 void Step(float deltaTime) {
     if (deltaTime <= 0)
         throw ArgumentOutOfRangeException("A physics step must take time.", "deltaTime");

@@ -161,13 +161,6 @@ void ValueTimeline::Begin() {
         _end = *_start;
     else if (IsRelative)
         _end = _start->Plus(_end);
-
-    if (IsSpeedBased && PassSeconds > 0) {
-        double distance = 0;
-        for (const double channel : _end.Plus(*_start, -1).Channels)
-            distance = std::max(distance, std::abs(channel));
-        PassSeconds = distance / PassSeconds;
-    }
 }
 
 void ValueTimeline::Show(double progress, bool isEndOfPass) {

@@ -76,7 +76,6 @@ public:
     ValueTimeline(Getter get, Setter set, TweenValue end, double seconds, Wobble wobble = {});
 
     bool IsRelative = false;
-    bool IsSpeedBased = false;
 
     void From(const TweenValue& start);
     /// A tween that takes no time shows its end value as soon as it is made. `Postpone` takes that back.

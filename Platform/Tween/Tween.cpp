@@ -64,12 +64,6 @@ Tween Tween::SetScaled() const {
     return *this;
 }
 
-Tween Tween::SetTarget(const Mortal* target) const {
-    if (IsActive())
-        _timeline->AddTarget(target);
-    return *this;
-}
-
 Tween Tween::From(TweenValue start) const {
     if (IsActive())
         Retime(*_timeline, [&] { AsValue(*_timeline).From(start); });
@@ -79,12 +73,6 @@ Tween Tween::From(TweenValue start) const {
 Tween Tween::SetRelative() const {
     if (IsActive())
         Retime(*_timeline, [&] { AsValue(*_timeline).IsRelative = true; });
-    return *this;
-}
-
-Tween Tween::SetSpeedBased() const {
-    if (IsActive())
-        AsValue(*_timeline).IsSpeedBased = true;
     return *this;
 }
 

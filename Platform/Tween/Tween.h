@@ -40,14 +40,11 @@ public:
     /// Makes it slow down and stop with the game's time scale. Tweens otherwise run on unscaled time.
     Tween SetScaled() const;
     /// A second object by which `Tweens::Kill` finds this tween, and with which it dies.
-    Tween SetTarget(const Mortal* target) const;
 
     /// Jumps to `start` at once, even if delayed or in a sequence, and runs from there.
     Tween From(TweenValue start) const;
     /// Takes the end value as an offset from the start value.
     Tween SetRelative() const;
-    /// Takes the duration as a speed, in units a second. Not inside a sequence.
-    Tween SetSpeedBased() const;
 
     /// Called when the delay is over.
     Tween OnStart(std::function<void()> callback) const;

@@ -158,14 +158,6 @@ Sequence NewSequence(const Mortal* target) {
     return Sequence(Player::Instance().Add<SequenceTimeline>(target));
 }
 
-Tween DelayedCall(const Mortal* target, float seconds, std::function<void()> callback) {
-    return Tween(Player::Instance().Add<Timeline>(target, seconds)).OnComplete(std::move(callback));
-}
-
-Tween Move(SceneObject* object, Vec2 end, float seconds) {
-    return Run(PositionOf(object), end, seconds);
-}
-
 Tween MoveX(SceneObject* object, float end, float seconds) {
     return Run(Axis(PositionOf(object), 0), end, seconds);
 }
@@ -204,14 +196,6 @@ Tween ScaleX(SceneObject* object, float end, float seconds) {
 
 Tween ScaleY(SceneObject* object, float end, float seconds) {
     return Run(Axis(ScaleOf(object), 1), end, seconds);
-}
-
-Tween PunchPosition(SceneObject* object, Vec2 amount, float seconds, int vibrato, float elasticity) {
-    return RunPunch(PositionOf(object), amount, seconds, vibrato, elasticity);
-}
-
-Tween PunchRotation(SceneObject* object, float amount, float seconds, int vibrato, float elasticity) {
-    return RunPunch(RotationOf(object), amount, seconds, vibrato, elasticity);
 }
 
 Tween PunchScale(SceneObject* object, TweenValue amount, float seconds, int vibrato, float elasticity) {

@@ -51,10 +51,8 @@ Tween Punch(const Mortal* target, std::function<TweenValue()> get, std::function
             TweenValue amount, float seconds, int vibrato = 10, float elasticity = 1);
 
 Sequence NewSequence(const Mortal* target);
-Tween DelayedCall(const Mortal* target, float seconds, std::function<void()> callback);
 
 // Positions are local and rotations in degrees, anticlockwise. A scale is a number or a `Vec2`.
-Tween Move(SceneObject* object, Vec2 end, float seconds);
 Tween MoveX(SceneObject* object, float end, float seconds);
 Tween MoveY(SceneObject* object, float end, float seconds);
 Tween MoveAnchored(SceneObject* object, Vec2 end, float seconds);
@@ -65,8 +63,6 @@ Tween Rotate(SceneObject* object, float end, float seconds);
 Tween Scale(SceneObject* object, TweenValue end, float seconds);
 Tween ScaleX(SceneObject* object, float end, float seconds);
 Tween ScaleY(SceneObject* object, float end, float seconds);
-Tween PunchPosition(SceneObject* object, Vec2 amount, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(SceneObject* object, float amount, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(SceneObject* object, TweenValue amount, float seconds, int vibrato = 10, float elasticity = 1);
 Tween ShakePosition(SceneObject* object, float strength, float seconds, ShakeOptions options = {});
 Tween ShakeRotation(SceneObject* object, float strength, float seconds, ShakeOptions options = {});

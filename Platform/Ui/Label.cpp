@@ -102,11 +102,6 @@ void Label::Show(const std::string& text) {
     TextChanged.Raise(_text);
 }
 
-void Label::SetFontSize(float size) {
-    if (std::exchange(_fontSize, size) != size)
-        Q_EMIT ContentEdited();
-}
-
 void Label::SetGradient(std::optional<TextGradient> gradient) {
     _gradient = gradient;
     Q_EMIT LookChanged();

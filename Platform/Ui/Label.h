@@ -60,7 +60,6 @@ public:
     }
 
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size);
     const std::optional<TextGradient>& Gradient() const { return _gradient; }
     void SetGradient(std::optional<TextGradient> gradient);
     void SetLinkColor(Color color);

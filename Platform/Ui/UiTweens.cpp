@@ -2,14 +2,9 @@
 
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Layout.h"
-#include "Platform/Ui/ScrollView.h"
 #include "Platform/Ui/Slider.h"
 
 namespace pw::Tweens {
-
-Tween Resize(RectItem* item, Vec2 end, float seconds) {
-    return Property(item, &RectItem::SizeDelta, &RectItem::SetSizeDelta, end, seconds);
-}
 
 Tween Fade(Graphic* graphic, float alpha, float seconds) {
     return Property(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);
@@ -33,10 +28,6 @@ Tween PreferredSize(LayoutElement* element, Vec2 end, float seconds) {
 
 Tween Slide(Slider* slider, float value, float seconds) {
     return Property(slider, &Slider::Value, &Slider::SetValue, value, seconds);
-}
-
-Tween Scroll(ScrollView* view, Vec2 end, float seconds) {
-    return Property(view, &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition, end, seconds);
 }
 
 } // namespace pw::Tweens

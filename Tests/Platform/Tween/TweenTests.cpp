@@ -51,8 +51,8 @@ TEST_F(Tweening, OnlyScaledTweensStopWithGameTime) {
     EXPECT_EQ(world.Value, 0);
 }
 
-TEST_F(Tweening, FromJumpsAtOnceAndRelativeAndSpeedCountFromThere) {
-    const Tween tween = dial.Linear(4, 20).From(6).SetRelative().SetSpeedBased();
+TEST_F(Tweening, FromJumpsAtOnceAndRelativeCountsFromThere) {
+    const Tween tween = dial.Linear(4, 0.2f).From(6).SetRelative();
     EXPECT_EQ(dial.Value, 6);
     Engine::Step(0.1f);
     EXPECT_NEAR(dial.Value, 8, 1e-4);
