@@ -68,34 +68,15 @@ RectItem {
 
             ColumnLayout { stretch: true }
 
-            SettingSlider {
-                id: effects
-                objectName: "Effects"
-                localized: "SETTING_SOUNDS"
-
-                VolumeSliderSettingUI {
-                    slider: effects.slider; valueText: effects.valueText
-                    floatSettingName: "EffectsVolume"; volumeMixerKey: "sfx_volume"
-                }
+            VolumeSlider {
+                objectName: "Effects"; localized: "SETTING_SOUNDS"
+                floatSettingName: "EffectsVolume"; volumeMixerKey: "sfx_volume"
             }
-            SettingSlider {
-                id: music
-                objectName: "Music"
-                localized: "SETTING_MUSIC"
-
-                VolumeSliderSettingUI {
-                    slider: music.slider; valueText: music.valueText
-                    floatSettingName: "MusicVolume"; volumeMixerKey: "bgm_volume"
-                }
+            VolumeSlider {
+                objectName: "Music"; localized: "SETTING_MUSIC"
+                floatSettingName: "MusicVolume"; volumeMixerKey: "bgm_volume"
             }
-            SettingSlider {
-                id: zoom
-                objectName: "Zoom"
-                localized: "SETTING_ZOOM"
-                color: Theme.sky
-
-                ZoomSliderSettingUI { slider: zoom.slider; valueText: zoom.valueText; floatSettingName: "Zoom" }
-            }
+            ZoomSlider { objectName: "Zoom" }
         }
 
         HoleMenuButtons { id: buttons; onwardName: "Resume"; localized: "PAUSE_RESUME"; icon: "Art/UI/Icons/Play.svg" }
