@@ -1,5 +1,6 @@
 import QtQuick
 import Pellowick
+import "../Widgets"
 
 RectItem {
     raycastTarget: manager.blocksInput
@@ -17,4 +18,7 @@ RectItem {
         visible: position > 0 && position < 1
         fragmentShader: "qrc:/Shaders/UiWipe.frag.qsb"
     }
+
+    // A cover that stays up says that the game is still busy behind it.
+    Spinner { objectName: "WipeSpinner"; active: manager.isLingering }
 }

@@ -41,6 +41,13 @@ void TransitionManager::OnCreated() {
     Object().KeepAcrossScenes();
 }
 
+void TransitionManager::OnFrameUpdate() {
+    const bool wasLingering = IsLingering();
+    _coveredSeconds = _position == Covered ? _coveredSeconds + Time::UnscaledDeltaTime() : 0;
+    if (IsLingering() != wasLingering)
+        Q_EMIT WipeChanged();
+}
+
 bool TransitionManager::Refuses(std::string_view operation) {
     if (IsTransitioning())
         Log::Warning(TransitionInProgressWarningMessage, operation);

@@ -10,10 +10,13 @@ class TransitionManager : public Component {
     Q_OBJECT
     Q_PROPERTY(float position READ Position NOTIFY WipeChanged)
     Q_PROPERTY(bool blocksInput READ BlocksInput NOTIFY WipeChanged)
+    Q_PROPERTY(bool isLingering READ IsLingering NOTIFY WipeChanged)
 
 public:
     static constexpr float FadeInDuration = 0.275f;
     static constexpr float FadeOutDuration = 0.2f;
+    /// How long the screen stays covered before the cover shows that the game is still busy.
+    static constexpr float LingerSeconds = 0.3f;
 
     static Ref<TransitionManager> Instance();
     /// The last operation that was started.
@@ -37,12 +40,15 @@ public:
     float Position() const { return _position; }
     /// Only while the wipe covers the screen, not while it uncovers it.
     bool BlocksInput() const { return _blocksInput; }
+    /// The screen has been covered for `LingerSeconds` or longer, as while the next scene gets ready.
+    bool IsLingering() const { return _blocksInput && _coveredSeconds >= LingerSeconds; }
 
 Q_SIGNALS:
     void WipeChanged();
 
 protected:
     void OnCreated() override;
+    void OnFrameUpdate() override;
 
 private:
     static bool Refuses(std::string_view operation);
@@ -56,6 +62,7 @@ private:
     bool _isWaitingForFadeOut = false;
     float _position = 0;
     bool _blocksInput = false;
+    float _coveredSeconds = 0;
 };
 
 } // namespace pw

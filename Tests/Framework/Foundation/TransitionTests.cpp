@@ -29,16 +29,18 @@ TEST_F(Transitions, TheSceneChangesOnlyWhileTheScreenIsCoveredEvenWhenPaused) {
     EXPECT_EQ(Scenes::FindAll<TransitionManager>(), std::vector{&Wipe});
 }
 
-TEST_F(Transitions, ACoveredScreenTakesNoTapsUntilItBeginsToUncover) {
+TEST_F(Transitions, ACoveredScreenTakesNoTapsUntilItBeginsToUncoverAndShowsThatItWaits) {
     const Task<> transition = Wipe.HalfTransitionToSceneAsync("Next");
     ASSERT_TRUE(StepUntil([&] { return transition.IsCompletedSuccessfully(); }));
+    EXPECT_FALSE(Wipe.IsLingering());
     Step(30);
     EXPECT_EQ(Wipe.Position(), 0.5f);
     EXPECT_TRUE(Wipe.BlocksInput());
+    EXPECT_TRUE(Wipe.IsLingering());
 
     const Task<> uncovering = Wipe.FadeOutAsync();
     Step();
-    EXPECT_FALSE(Wipe.BlocksInput());
+    EXPECT_FALSE(Wipe.BlocksInput() || Wipe.IsLingering());
     ASSERT_TRUE(StepUntil([&] { return uncovering.IsCompletedSuccessfully(); }));
     EXPECT_FALSE(Wipe.BlocksInput());
 }
