@@ -13,8 +13,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Clients = 64;
 constexpr std::chrono::seconds Duration{5};
-/// Each player finishes this many holes, and then gives way to a new one.
-constexpr int HolesPerPlayer = 27;
+constexpr int AllHoles = TestAssets::CourseCount * TestAssets::HolesPerCourse;
 
 /// One connection's stream of players. Each earns the Bux that it spends, and nearly every call writes.
 class Client {
@@ -59,15 +58,41 @@ void MakeEggsCheap(const TestAssets& assets) {
     assets.Write("Data/BaseItemCatalog.json", catalog.dump());
 }
 
+std::string ReportOf(const Json& details) {
+    const Json data{{"single_player_details", details}};
+    return Json{{"scriptName", "client/ReportSinglePlayerProgress"}, {"scriptData", data}}.dump();
+}
+
+/// A new player's reports, each with one hole more than the last.
+std::vector<std::string> NewPlayerReports(int holes) {
+    std::vector<std::string> reports;
+    for (int played = 1; played <= holes; ++played)
+        reports.push_back(ReportOf(TestAssets::Progress(played, TestAssets::GoldFlaps)));
+    return reports;
+}
+
+/// A player who has played every hole at bronze and now takes them to gold one at a time. The game sends everything
+/// that it knows in each report.
+std::vector<std::string> VeteranReports() {
+    Json details = TestAssets::Progress(AllHoles, TestAssets::BronzeFlaps);
+    std::vector<std::string> reports;
+    for (int hole = 0; hole < AllHoles; ++hole) {
+        const std::string course = fmt::format("course{}", hole / TestAssets::HolesPerCourse);
+        Json& result =
+            details["course_progress"][course]["hole_progress"][std::to_string(hole % TestAssets::HolesPerCourse)];
+        result["lowest_flaps_record"] = TestAssets::GoldFlaps;
+        result["lowest_flaps_mode_score"]["flap_count"] = TestAssets::GoldFlaps;
+        reports.push_back(ReportOf(details));
+    }
+    return reports;
+}
+
+/// `server/27` has new players who finish up to 27 holes, and `server/270` players who have played all of them.
 void Server(benchmark::State& state) {
     const TestAssets assets;
     MakeEggsCheap(assets);
     const TestServer server({.Assets = assets.Path()});
-    std::vector<std::string> reports;
-    for (int holes = 1; holes <= HolesPerPlayer; ++holes) {
-        const Json data{{"single_player_details", TestAssets::Progress(holes, TestAssets::GoldFlaps)}};
-        reports.push_back(Json{{"scriptName", "client/ReportSinglePlayerProgress"}, {"scriptData", data}}.dump());
-    }
+    const std::vector<std::string> reports = state.range(0) == AllHoles ? VeteranReports() : NewPlayerReports(27);
 
     std::vector<double> milliseconds;
     const Clock::time_point start = Clock::now();
@@ -87,7 +112,7 @@ void Server(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
 }
 
-BENCHMARK(Server)->Name("server")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(Server)->Name("server")->Arg(27)->Arg(AllHoles)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace pw::server
