@@ -10,7 +10,11 @@
 #include "Tools/Bench/CpuStopwatch.h"
 
 #include <QGuiApplication>
+#include <QtCore/private/qhooks_p.h>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace pw {
 namespace {
@@ -96,7 +100,87 @@ void HoleLoad(benchmark::State& state) {
     state.counters["draw_ms"] = {drawing * 1e3, benchmark::Counter::kAvgIterations};
 }
 
+/// What the process holds, for telling growth from warm-up.
+struct Footprint {
+    double ResidentMb = 0;
+    double HeapMb = 0;
+    double Objects = 0;
+};
+
+std::atomic<long> LiveQObjects = 0;
+
+/// Counts the QObjects made and destroyed from now on, until `StopCountingQObjects`.
+void CountLiveQObjects() {
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(+[](QObject*) { ++LiveQObjects; });
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(+[](QObject*) { --LiveQObjects; });
+}
+
+void StopCountingQObjects() {
+    qtHookData[QHooks::AddQObject] = qtHookData[QHooks::RemoveQObject] = 0;
+}
+
+Footprint Measure() {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return {.ResidentMb = residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20),
+            .HeapMb = static_cast<double>(mallinfo2().uordblks) / (1 << 20),
+            .Objects = static_cast<double>(LiveQObjects)};
+}
+
+/// The median of each measure over some holes. What the process holds swings by a few megabytes and a hundred objects
+/// from one hole to the next, with what the allocator and Qt keep in hand.
+Footprint Typical(std::vector<Footprint> samples) {
+    const auto median = [&](double Footprint::* part) {
+        std::ranges::sort(samples, {}, part);
+        return samples[samples.size() / 2].*part;
+    };
+    return {median(&Footprint::ResidentMb), median(&Footprint::HeapMb), median(&Footprint::Objects)};
+}
+
+/// Holes played one after another from the menus, as `hole_load` plays them: each is loaded, drawn, played for a second
+/// and left. The counters are the growth from the first holes after the warm-up to the last, for 100 holes; flat is 0.
+/// `objects` is the QObjects made since the benchmark began, less those destroyed.
+void HoleMemory(benchmark::State& state) {
+    constexpr int WarmUpHoles = 10;
+    constexpr std::size_t SampledHoles = 15;
+    CountLiveQObjects();
+    const Engine engine;
+    LaunchOptions::Current.Port = 0;
+    Screen::Resize({1280, 720});
+    Screen::Show("Pellowick bench");
+    GameApp::CreatePersistentObjects();
+    Instantiate("App/AppFlow");
+    Settle();
+
+    const Course& course = *LevelDatabase::AllCourses().front();
+    int holes = 0;
+    const auto playNext = [&] {
+        HoleSelectButton::StartHole(course.Holes[holes++ % course.HoleCount()], course);
+        CoveredFrames();
+        Settle();
+        NetworkGameManager::Singleton()->ExitGame();
+        Settle();
+    };
+    for (int hole = 0; hole < WarmUpHoles; ++hole)
+        playNext();
+    std::vector<Footprint> samples;
+    for (auto _ : state) {
+        playNext();
+        samples.push_back(Measure());
+    }
+    const Footprint first = Typical({samples.begin(), samples.begin() + SampledHoles});
+    const Footprint last = Typical({samples.end() - SampledHoles, samples.end()});
+    const double per100 = 100.0 / static_cast<double>(samples.size() - SampledHoles);
+    state.counters["rss_mb_per_100"] = (last.ResidentMb - first.ResidentMb) * per100;
+    state.counters["heap_mb_per_100"] = (last.HeapMb - first.HeapMb) * per100;
+    state.counters["objects_per_100"] = (last.Objects - first.Objects) * per100;
+    state.counters["rss_mb"] = last.ResidentMb;
+    state.counters["objects"] = last.Objects;
+    StopCountingQObjects();
+}
+
 BENCHMARK(HoleLoad)->Name("hole_load")->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HoleMemory)->Name("hole_memory")->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pw
