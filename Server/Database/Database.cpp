@@ -11,6 +11,7 @@ namespace {
 constexpr size_t MostJobsWaiting = 4096;
 constexpr size_t MostJobsInACommit = 32;
 constexpr int PostgresConnections = 8;
+constexpr size_t MostCommitsToLetGo = 64;
 
 std::exception_ptr RunUnderSavepoint(Connection& db, const Database::Work& work) {
     std::exception_ptr error;
@@ -28,9 +29,16 @@ std::exception_ptr RunUnderSavepoint(Connection& db, const Database::Work& work)
 } // namespace
 
 Database::Database(std::string location)
-    : _location(std::move(location)), _isPostgres(Connection::IsPostgresUrl(_location)), _queue(MostJobsWaiting) {
+    : _location(std::move(location)),
+      _isPostgres(Connection::IsPostgresUrl(_location)),
+      _queue(MostJobsWaiting),
+      _finished(MostCommitsToLetGo) {
     Connection db(_location);
     Migrate(db);
+    _disposer = std::jthread([this](std::stop_token stop) {
+        while (!_finished.Take(MostCommitsToLetGo, stop).empty()) {
+        }
+    });
     for (int i = 0; i < (_isPostgres ? PostgresConnections : 1); ++i)
         _threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
 }
@@ -68,7 +76,15 @@ void Database::Serve(std::stop_token stop) {
         }
         for (Job& job : jobs)
             job.Finish(job.Error);
+        LetGo(std::move(jobs));
     }
+}
+
+/// A job holds its request, and a large one takes a while to free. The writer is the thread that every request waits
+/// for, so it leaves that to another.
+void Database::LetGo(std::vector<Job> jobs) {
+    if (!_finished.TryPush(jobs))
+        jobs.clear();
 }
 
 void Database::Begin(std::optional<Connection>& db) const {

@@ -42,9 +42,14 @@ private:
     void Serve(std::stop_token stop);
     void Begin(std::optional<Connection>& db) const;
 
+    void LetGo(std::vector<Job> jobs);
+
     const std::string _location;
     const bool _isPostgres;
     WorkQueue<Job> _queue;
+    // Before the threads that fill it, so that it outlives them.
+    WorkQueue<std::vector<Job>> _finished;
+    std::jthread _disposer;
     std::vector<std::jthread> _threads;
 };
 
