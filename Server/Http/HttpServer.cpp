@@ -3,11 +3,14 @@
 
 #include "Server/Common/Log.h"
 
-#include <boost/asio/strand.hpp>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -191,7 +194,7 @@ class HttpServer::Listener {
 public:
     explicit Listener(const HttpOptions& options) : _site{options}, _tls(LoadTls(options)) {
         try {
-            _acceptor = tcp::acceptor(_context, {asio::ip::make_address(options.Address), options.Port});
+            _acceptor = tcp::acceptor(_contexts[0], {asio::ip::make_address(options.Address), options.Port});
         } catch (const boost::system::system_error& error) {
             throw std::runtime_error(
                 fmt::format("Cannot listen on {} port {}: {}", options.Address, options.Port, error.code().message()));
@@ -205,12 +208,17 @@ public:
     void Start(IHttpHandler& handler) {
         _site.Handler = &handler;
         Accept();
-        for (int i = 0; i < NetworkThreads; ++i)
-            _threads.emplace_back([this] { _context.run(); });
+        for (asio::io_context& context : _contexts)
+            _threads.emplace_back([&context] {
+                // Until `Stop`: a context with no connection yet would return at once.
+                const auto idle = asio::make_work_guard(context);
+                context.run();
+            });
     }
 
     void Stop() {
-        _context.stop();
+        for (asio::io_context& context : _contexts)
+            context.stop();
         _threads.clear();
     }
 
@@ -218,7 +226,8 @@ public:
 
 private:
     void Accept() {
-        _acceptor.async_accept(asio::make_strand(_context), [this](error_code error, tcp::socket socket) {
+        asio::io_context& next = _contexts[_nextContext++ % _contexts.size()];
+        _acceptor.async_accept(next, [this](error_code error, tcp::socket socket) {
             if (!error) {
                 Admit(std::move(socket));
                 return Accept();
@@ -243,12 +252,16 @@ private:
             std::make_shared<Peer<PlainStream>>(_site, address, std::move(socket))->Start();
     }
 
-    // The context owns the last references to the peers, which use the two members before it.
+    // The contexts own the last references to the peers, which use the two members before them.
     Site _site;
     std::optional<asio::ssl::context> _tls;
-    asio::io_context _context{NetworkThreads};
-    tcp::acceptor _acceptor{_context};
-    asio::steady_timer _retry{_context};
+    // A context for each thread, and a connection stays on one. Threads that shared a context would all wait on the
+    // lock of its one list of timers, which every read and write of every connection sets and cancels.
+    std::array<asio::io_context, NetworkThreads> _contexts{asio::io_context(1), asio::io_context(1),
+                                                           asio::io_context(1)};
+    size_t _nextContext = 0;
+    tcp::acceptor _acceptor{_contexts[0]};
+    asio::steady_timer _retry{_contexts[0]};
     std::vector<std::jthread> _threads;
 };
 
