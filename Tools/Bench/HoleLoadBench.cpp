@@ -103,6 +103,8 @@ void HoleLoad(benchmark::State& state) {
 /// What the process holds, for telling growth from warm-up.
 struct Footprint {
     double ResidentMb = 0;
+    /// Less the pages of files, such as the libraries' code: what the process itself has made.
+    double AnonymousMb = 0;
     double HeapMb = 0;
     double Objects = 0;
 };
@@ -120,9 +122,11 @@ void StopCountingQObjects() {
 }
 
 Footprint Measure() {
-    double allPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    return {.ResidentMb = residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20),
+    double allPages = 0, residentPages = 0, filePages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages >> filePages;
+    const double pageMb = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return {.ResidentMb = residentPages * pageMb,
+            .AnonymousMb = (residentPages - filePages) * pageMb,
             .HeapMb = static_cast<double>(mallinfo2().uordblks) / (1 << 20),
             .Objects = static_cast<double>(LiveQObjects)};
 }
@@ -134,7 +138,8 @@ Footprint Typical(std::vector<Footprint> samples) {
         std::ranges::sort(samples, {}, part);
         return samples[samples.size() / 2].*part;
     };
-    return {median(&Footprint::ResidentMb), median(&Footprint::HeapMb), median(&Footprint::Objects)};
+    return {median(&Footprint::ResidentMb), median(&Footprint::AnonymousMb), median(&Footprint::HeapMb),
+            median(&Footprint::Objects)};
 }
 
 /// Holes played one after another from the menus, as `hole_load` plays them: each is loaded, drawn, played for a second
@@ -172,6 +177,7 @@ void HoleMemory(benchmark::State& state) {
     const Footprint last = Typical({samples.end() - SampledHoles, samples.end()});
     const double per100 = 100.0 / static_cast<double>(samples.size() - SampledHoles);
     state.counters["rss_mb_per_100"] = (last.ResidentMb - first.ResidentMb) * per100;
+    state.counters["anon_mb_per_100"] = (last.AnonymousMb - first.AnonymousMb) * per100;
     state.counters["heap_mb_per_100"] = (last.HeapMb - first.HeapMb) * per100;
     state.counters["objects_per_100"] = (last.Objects - first.Objects) * per100;
     state.counters["rss_mb"] = last.ResidentMb;
