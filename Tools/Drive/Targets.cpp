@@ -97,15 +97,30 @@ std::string StateOf(const Selectable& control) {
     return state;
 }
 
+/// What takes touches on the item other than a control, such as a HUD button that acts as soon as it is touched.
+const Component* TouchHandlerOf(const RectItem& item) {
+    const auto& components = item.Components();
+    const auto handler = std::ranges::find_if(
+        components, [](const Component* each) { return dynamic_cast<const IPointerHandler*>(each) != nullptr; });
+    return handler != components.end() ? *handler : nullptr;
+}
+
 std::string LineFor(const RectItem& item) {
     std::vector<std::string> words;
     if (const std::string name = NameOf(item); !name.empty())
         words.push_back(name);
     if (const Label* label = ShownLabel(item))
         words.push_back('"' + QString::fromStdString(label->Text()).replace('\n', "\\n").toStdString() + '"');
-    if (const auto* control = item.GetComponent<Selectable>())
-        words.push_back(
-            fmt::format("<{0}> @{1:.0f},{2:.0f}", StateOf(*control), TouchPoint(item).X, TouchPoint(item).Y));
+    std::string state;
+    if (const auto* control = item.GetComponent<Selectable>()) {
+        state = StateOf(*control);
+    } else if (const Component* handler = TouchHandlerOf(item)) {
+        state = TypeNameOf(*handler);
+        if (const std::string obstacle = Obstacle(item); !obstacle.empty())
+            state += ", " + obstacle;
+    }
+    if (!state.empty())
+        words.push_back(fmt::format("<{0}> @{1:.0f},{2:.0f}", state, TouchPoint(item).X, TouchPoint(item).Y));
     return fmt::to_string(fmt::join(words, " "));
 }
 
@@ -190,7 +205,7 @@ std::vector<std::string> Describe(const SceneObject& object) {
 
     // Decoration would drown the rest, so an object is listed only for a text or a control in or below it.
     const auto* item = dynamic_cast<const RectItem*>(&object);
-    const bool isNotable = item && IsShown(*item) && (ShownLabel(*item) || item->GetComponent<Selectable>());
+    const bool isNotable = item && IsShown(*item) && (ShownLabel(*item) || TouchHandlerOf(*item));
     const std::string own = isNotable ? LineFor(*item) : NameOf(object);
     if (own.empty() || (!isNotable && lines.empty()))
         return lines;

@@ -57,6 +57,17 @@ void DrivenGame::Kill() {
     _process.waitForFinished(ExitLimitMilliseconds);
 }
 
+bool DrivenGame::IsRunning() {
+    // The end of the process is noticed only while waiting on it.
+    if (_process.state() != QProcess::NotRunning)
+        _process.waitForFinished(0);
+    return _process.state() != QProcess::NotRunning;
+}
+
+bool DrivenGame::HasQuit() {
+    return !IsRunning() && _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
+}
+
 void DrivenGame::Restart() {
     Quit();
     Start();

@@ -32,6 +32,10 @@ public:
     void Restart();
     /// Ends the process without warning, as a crash or a flat battery would.
     void Kill();
+    /// False once the game has quit, crashed or been killed.
+    bool IsRunning();
+    /// Whether it ended as a player's quit does: of itself, with exit code 0.
+    bool HasQuit();
 
     std::filesystem::path DataFolder() const;
     std::string Log() const;
