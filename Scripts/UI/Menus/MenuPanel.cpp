@@ -112,14 +112,19 @@ Task<> MenuPanel::Enter(MenuPanel* panel, bool playTransition) {
 }
 
 Task<> MenuPanel::RunEnterSequence(bool playTransition) {
+    const int exits = _exits;
     if (playTransition)
         co_await EnterTransition();
+    // A panel that began to leave meanwhile, as a cleared stack makes it, must not take touches once unseen.
+    if (_exits != exits)
+        co_return;
     SetActive(true);
     SetTakesInput(true);
     OnPostEnterTransition();
 }
 
 Task<> MenuPanel::RunExitSequence(bool playTransition) {
+    ++_exits;
     SetTakesInput(false);
     SetActive(false);
     if (playTransition)

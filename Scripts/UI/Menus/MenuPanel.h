@@ -110,6 +110,8 @@ private:
     bool IsUnderLeftovers();
 
     bool _isActive = false;
+    /// Exits begun, so that an entry that an exit overtook does not finish.
+    int _exits = 0;
     Ref<Canvas> _canvas;
     Ref<CanvasGroup> _canvasGroup;
     Ref<TapToCloseListener> _tapToCloseListener;

@@ -166,6 +166,24 @@ TEST_F(MenuStack, AChangeOfSceneUnderADialogOrDuringAPushLeavesAWorkingStack) {
     EXPECT_FALSE(MenuPanel::IsTransitioning());
 }
 
+TEST_F(MenuStack, APanelClearedAwayWhileItEntersTakesNoTouches) {
+    // A dialog that is destroyed as it closes frees the stack before the panel below it has entered again.
+    Show("RectItem { objectName: 'Dialog'; Canvas {} CanvasGroup {} TestMenu {} }");
+    Open("Courses");
+    Open("Dialog");
+    Menu("Dialog").Pop();
+    Menu("Dialog").Object().Destroy();
+    StepSeconds(0.05);
+
+    MenuPanel::ClearStackAsync(true);
+    Menu("Home").Push();
+    Settle();
+    EXPECT_EQ(Stack(), "Home*");
+    EXPECT_FALSE(Menu("Courses").IsActive());
+    EXPECT_FALSE(Menu("Courses").GetCanvasGroup().BlocksRaycasts());
+    EXPECT_EQ(Menu("Courses").GetCanvasGroup().Alpha(), 0);
+}
+
 TEST_F(MenuStack, AFailingTransitionIsLoggedAndFreesTheStack) {
     Menu("Courses").Fails = true;
     Open("Courses");
