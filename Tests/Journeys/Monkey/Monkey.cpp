@@ -171,7 +171,7 @@ void Monkey::LeaveAndReturn() {
 }
 
 void Monkey::CutOrMendServer() {
-    _history.push_back(_isServerUp ? "(the server is killed)" : "(the server is started again)");
+    Note(_isServerUp ? "the server is killed" : "the server is started again");
     if (_isServerUp) {
         _server.Kill();
         _wasServerDown = true;
@@ -183,7 +183,7 @@ void Monkey::CutOrMendServer() {
 }
 
 void Monkey::KillGame() {
-    _history.push_back("(the game is killed, and launched again)");
+    Note("the game is killed, and launched again");
     _game->Kill();
     StartGameAgain();
 }
@@ -205,14 +205,17 @@ std::string Monkey::Must(const std::string& commands) {
 std::string Monkey::Run(const std::string& commands, bool mayFail) {
     // What is only looked at is left out of the history.
     std::istringstream lines(commands);
-    for (std::string line; mayFail && std::getline(lines, line);)
+    for (std::string line; mayFail && std::getline(lines, line);) {
         _history.push_back(line);
+        // A tap or a key takes a few frames.
+        _gameSeconds += line.starts_with("wait ") ? std::stof(line.substr(5)) : 4 / 60.0;
+    }
     try {
         return _game->Do(commands);
     } catch (const std::exception& error) {
         if (_game->HasQuit()) {
             // The player said yes to leaving the game. A player would launch it again.
-            _history.push_back("(the game has quit, and is launched again)");
+            Note("the game has quit, and is launched again");
             StartGameAgain();
             return {};
         }
@@ -221,7 +224,7 @@ std::string Monkey::Run(const std::string& commands, bool mayFail) {
         if (!mayFail || std::string_view(error.what()).starts_with("The game has stopped answering"))
             Fail(error.what());
         const std::string reason = error.what();
-        _history.push_back("(refused: " + reason.substr(0, reason.find('\n')) + ")");
+        Note("refused: " + reason.substr(0, reason.find('\n')));
         return {};
     }
 }
@@ -239,9 +242,9 @@ void Monkey::CheckErrors() {
 }
 
 void Monkey::ReturnToMainMenu() {
-    _history.push_back("(back to the main menu)");
+    Note("back to the main menu");
     for (int step = 0; step < StepsHome; ++step) {
-        const std::string listed = Must("list");
+        const std::string listed = Look();
         const std::vector<ShownControl> controls = ParseControls(listed);
         const auto usable = [&](std::string_view name) {
             return std::ranges::find_if(
@@ -269,7 +272,36 @@ void Monkey::ReturnToMainMenu() {
 }
 
 std::vector<ShownControl> Monkey::Controls() {
-    return ParseControls(Must("list"));
+    return ParseControls(Look());
+}
+
+std::string Monkey::Look() {
+    const std::string listed = Must("list");
+    std::istringstream lines(listed);
+    std::string root;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(' '))
+            _seen.insert(root = line);
+        else if (!line.starts_with("   ") && line[2] != '<')
+            _seen.insert(root + '/' + line.substr(2, line.find(' ', 2) - 2));
+    }
+    return listed;
+}
+
+std::string Monkey::Summary() const {
+    std::string summary =
+        fmt::format("The monkey took {0} steps over {1:.0f} minutes of game time", _history.size(), _gameSeconds / 60);
+    for (const auto& [happening, count] : _happenings)
+        summary += fmt::format(", {0} {1}", count, happening);
+    summary += ". It saw:";
+    for (const std::string& screen : _seen)
+        summary += "\n  " + screen;
+    return summary;
+}
+
+void Monkey::Note(const std::string& happening) {
+    _history.push_back("(" + happening + ")");
+    ++_happenings[happening.substr(0, happening.find(':'))];
 }
 
 void Monkey::Fail(const std::string& reason) {

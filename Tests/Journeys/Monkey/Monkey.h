@@ -3,8 +3,10 @@
 #include "Tests/Journeys/Support/DrivenGame.h"
 #include "Tests/ServerSupport/TestServer.h"
 
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace pw {
 
@@ -35,6 +37,8 @@ public:
 
     /// The first launch is passed before the first action.
     void Play(int actions);
+    /// How long it played, what befell, and the screens and menus that it saw.
+    std::string Summary() const;
 
 private:
     void Act();
@@ -57,6 +61,9 @@ private:
     void CheckErrors();
     void ReturnToMainMenu();
     std::vector<ShownControl> Controls();
+    /// What `list` prints, noting the screens.
+    std::string Look();
+    void Note(const std::string& happening);
     void StartGameAgain();
 
     [[noreturn]] void Fail(const std::string& reason);
@@ -72,6 +79,9 @@ private:
     int _actionsWithServerDown = 0;
     std::unique_ptr<DrivenGame> _game;
     std::vector<std::string> _history;
+    double _gameSeconds = 0;
+    std::map<std::string, int> _happenings;
+    std::set<std::string> _seen;
 };
 
 } // namespace pw

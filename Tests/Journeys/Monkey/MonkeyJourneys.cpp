@@ -22,6 +22,7 @@ TEST(Monkey, NothingThatAPlayerDoesCrashesTheGameOrKeepsThemFromTheMainMenu) {
     std::cout << "The monkey's seed is " << seed << std::endl;
     Monkey monkey(seed);
     monkey.Play(static_cast<int>(actions));
+    std::cout << monkey.Summary() << std::endl;
 }
 
 } // namespace
