@@ -9,6 +9,8 @@
 namespace pw::Files {
 namespace {
 
+std::optional<std::errc> s_simulatedFailure;
+
 [[noreturn]] void Fail(std::string_view verb, const QFileDevice& file) {
     throw Exception(
         fmt::format("Cannot {0} {1}: {2}", verb, file.fileName().toStdString(), file.errorString().toStdString()));
@@ -26,6 +28,10 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 }
 
 void WriteAtomically(const std::filesystem::path& file, std::string_view content, Access access) {
+    if (s_simulatedFailure)
+        throw Exception(
+            fmt::format("Cannot write {0}: {1}", file.string(), std::make_error_code(*s_simulatedFailure).message()));
+
     // If the folder cannot be made, opening the file says why.
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
@@ -38,6 +44,10 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view content
     output.write(content.data(), static_cast<qint64>(content.size()));
     if (!output.commit())
         Fail("write", output);
+}
+
+void SimulateWriteFailure(std::optional<std::errc> failure) {
+    s_simulatedFailure = failure;
 }
 
 } // namespace pw::Files

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Exception.h"
+#include "Platform/Core/Files.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Ui/Screen.h"
@@ -105,6 +106,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"language", "CODE", &Driver::Language},
         {"background", "", &Driver::Background},
         {"foreground", "", &Driver::Foreground},
+        {"disk", "ok|full|read-only", &Driver::Disk},
     };
     return commands;
 }
@@ -300,6 +302,18 @@ void Driver::Background(Arguments&) {
 void Driver::Foreground(Arguments&) {
     Application::SetInBackground(false);
     _pacer.RunFrames();
+}
+
+void Driver::Disk(Arguments& arguments) {
+    static const std::map<std::string, std::optional<std::errc>> states{
+        {"ok", std::nullopt},
+        {"full", std::errc::no_space_on_device},
+        {"read-only", std::errc::read_only_file_system},
+    };
+    const auto state = states.find(arguments.Word());
+    if (state == states.end())
+        throw Exception("the disk is ok, full or read-only");
+    Files::SimulateWriteFailure(state->second);
 }
 
 SceneObject& Driver::AwaitShown(const std::string& target) {

@@ -79,6 +79,7 @@ private:
     void Language(Arguments& arguments);
     void Background(Arguments& arguments);
     void Foreground(Arguments& arguments);
+    void Disk(Arguments& arguments);
 
     SceneObject& AwaitShown(const std::string& target);
     /// Where to touch the target, once it has come to rest and nothing is in the way.

@@ -15,14 +15,18 @@ constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
 constexpr int ActionsBetweenVisitsHome = 12;
 constexpr int StepsHome = 16;
-constexpr int MostActionsWithServerDown = 40;
+constexpr int MostActionsInTrouble = 40;
 constexpr size_t HistoryShown = 80;
+/// The exit code of `pellowick-drive` for a game that logged errors that nobody claimed.
+constexpr int ErrorsWereLogged = 2;
 
 /// What a game whose backend has gone, or has only just come back, logs as errors.
 const std::vector<std::string> ServerTroubles = {
     "could not be reached", "no longer authenticated",      "Failed to authenticate",
     "gave no answer",       "identities could not be read",
 };
+/// What the game logs of a file that it cannot save.
+constexpr std::string_view DiskTrouble = "Cannot write";
 /// What the game logs of a refusal that the player chose on the test store's payment sheet.
 constexpr std::string_view PaymentRefused = "Failed to purchase product";
 
@@ -99,21 +103,26 @@ void Monkey::Play(int actions) {
             ReturnToMainMenu();
     }
     ReturnToMainMenu();
+    // What it failed to save goes to disk as it quits.
+    if (_isDiskSpoilt)
+        SpoilOrMendDisk();
 }
 
 void Monkey::Act() {
-    if (!_isServerUp && ++_actionsWithServerDown > MostActionsWithServerDown)
+    if (!_isServerUp && ++_actionsWithServerDown > MostActionsInTrouble)
         return CutOrMendServer();
+    if (_isDiskSpoilt && ++_actionsWithDiskSpoilt > MostActionsInTrouble)
+        return SpoilOrMendDisk();
 
     struct Choice {
         int Weight;
         void (Monkey::*Do)();
     };
     static const std::vector<Choice> choices = {
-        {40, &Monkey::TapControl}, {8, &Monkey::TapAnywhere},    {4, &Monkey::DragSomewhere},
-        {5, &Monkey::HoldControl}, {14, &Monkey::PressKey},      {5, &Monkey::TypeText},
-        {12, &Monkey::Wait},       {3, &Monkey::LeaveAndReturn}, {3, &Monkey::CutOrMendServer},
-        {1, &Monkey::KillGame},
+        {40, &Monkey::TapControl},     {8, &Monkey::TapAnywhere},    {4, &Monkey::DragSomewhere},
+        {5, &Monkey::HoldControl},     {14, &Monkey::PressKey},      {5, &Monkey::TypeText},
+        {12, &Monkey::Wait},           {3, &Monkey::LeaveAndReturn}, {3, &Monkey::CutOrMendServer},
+        {2, &Monkey::SpoilOrMendDisk}, {1, &Monkey::KillGame},
     };
     int total = 0;
     for (const Choice& choice : choices)
@@ -182,6 +191,16 @@ void Monkey::CutOrMendServer() {
     _actionsWithServerDown = 0;
 }
 
+void Monkey::SpoilOrMendDisk() {
+    static const std::vector<std::string> troubles = {"full", "read-only"};
+    const std::string state = _isDiskSpoilt ? "ok" : troubles[Pick(static_cast<int>(troubles.size()))];
+    Must("disk " + state);
+    Note("the disk is " + state);
+    _isDiskSpoilt = state != "ok";
+    _actionsWithDiskSpoilt = 0;
+    _wasDiskSpoilt = true;
+}
+
 void Monkey::KillGame() {
     Note("the game is killed, and launched again");
     _game->Kill();
@@ -192,6 +211,8 @@ void Monkey::StartGameAgain() {
     _game->Restart();
     Run("timeout 60\nwait-for PlayerModeMenu\ntimeout 3", true);
     _wasServerDown = _wasServerDown || !_isServerUp;
+    // The trouble was the last process's.
+    _isDiskSpoilt = false;
 }
 
 void Monkey::Try(const std::string& commands) {
@@ -213,7 +234,7 @@ std::string Monkey::Run(const std::string& commands, bool mayFail) {
     try {
         return _game->Do(commands);
     } catch (const std::exception& error) {
-        if (_game->HasQuit()) {
+        if (HasQuitAsAPlayerWould()) {
             // The player said yes to leaving the game. A player would launch it again.
             Note("the game has quit, and is launched again");
             StartGameAgain();
@@ -229,16 +250,35 @@ std::string Monkey::Run(const std::string& commands, bool mayFail) {
     }
 }
 
+bool Monkey::IsExplained(const std::string& error) const {
+    return (_wasServerDown && IsServerTrouble(error)) ||
+           (_wasDiskSpoilt && error.find(DiskTrouble) != std::string::npos) ||
+           error.find(PaymentRefused) != std::string::npos;
+}
+
 void Monkey::CheckErrors() {
     const std::string errors = Must("errors");
     std::istringstream lines(errors);
     for (std::string line; std::getline(lines, line);) {
-        const bool isExplained =
-            (_wasServerDown && IsServerTrouble(line)) || line.find(PaymentRefused) != std::string::npos;
-        if (!line.empty() && !isExplained)
+        if (!line.empty() && !IsExplained(line))
             Fail("The game logged an error: " + line);
     }
     _wasServerDown = !_isServerUp;
+    _wasDiskSpoilt = _isDiskSpoilt;
+    _logChecked = std::filesystem::file_size(_game->LogFile());
+}
+
+bool Monkey::HasQuitAsAPlayerWould() {
+    const std::optional<int> exitCode = _game->ExitCode();
+    if (exitCode != ErrorsWereLogged)
+        return exitCode == 0;
+    // Its last saves may have failed, which it could only tell in its log.
+    std::istringstream lines(_game->Log().substr(_logChecked));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("error: ") && !IsExplained(line))
+            Fail("The game logged an error as it quit: " + line);
+    }
+    return true;
 }
 
 void Monkey::ReturnToMainMenu() {

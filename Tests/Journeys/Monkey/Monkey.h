@@ -27,9 +27,9 @@ struct ShownControl {
 std::vector<ShownControl> ParseControls(const std::string& listed);
 
 /// Plays at random from a seed, as a child or a cat would: taps what is shown or anywhere, presses keys, types, leaves
-/// the app and comes back, cuts the server and kills the game itself. Every so often it finds its way back to the main
-/// menu. It throws, with the seed and what it did, if the game crashes, hangs, logs an error that the circumstances do
-/// not explain, or keeps the player from the main menu.
+/// the app and comes back, cuts the server, spoils the data folder and kills the game itself. Every so often it finds
+/// its way back to the main menu. It throws, with the seed and what it did, if the game crashes, hangs, logs an error
+/// that the circumstances do not explain, or keeps the player from the main menu.
 class Monkey {
 public:
     explicit Monkey(unsigned seed);
@@ -51,6 +51,8 @@ private:
     void Wait();
     void LeaveAndReturn();
     void CutOrMendServer();
+    /// Makes the data folder full or read-only, or mends it.
+    void SpoilOrMendDisk();
     void KillGame();
 
     /// Runs the commands as a player's doing: a command that the game cannot carry out is only noted.
@@ -59,6 +61,10 @@ private:
     std::string Must(const std::string& commands);
     std::string Run(const std::string& commands, bool mayFail);
     void CheckErrors();
+    /// Whether the circumstances account for that error.
+    bool IsExplained(const std::string& error) const;
+    /// Whether the game ended as it does when the player says yes to quitting.
+    bool HasQuitAsAPlayerWould();
     void ReturnToMainMenu();
     std::vector<ShownControl> Controls();
     /// What `list` prints, noting the screens.
@@ -77,7 +83,12 @@ private:
     /// Since the errors were last claimed; a backend that is gone explains some of them.
     bool _wasServerDown = false;
     int _actionsWithServerDown = 0;
+    bool _isDiskSpoilt = false;
+    bool _wasDiskSpoilt = false;
+    int _actionsWithDiskSpoilt = 0;
     std::unique_ptr<DrivenGame> _game;
+    /// How much of the game's log has been looked at for errors.
+    size_t _logChecked = 0;
     std::vector<std::string> _history;
     double _gameSeconds = 0;
     std::map<std::string, int> _happenings;

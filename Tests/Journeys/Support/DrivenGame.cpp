@@ -34,7 +34,7 @@ void DrivenGame::Start() {
         arguments.push_back(QString::fromStdString(option));
 
     _repliesDue = 0;
-    _process.setStandardErrorFile(_folder.filePath("log"), QIODevice::Append);
+    _process.setStandardErrorFile(QString::fromStdString(LogFile()), QIODevice::Append);
     _process.start(
         QString::fromStdString(std::filesystem::canonical("/proc/self/exe").replace_filename("pellowick-drive")),
         arguments);
@@ -65,7 +65,13 @@ bool DrivenGame::IsRunning() {
 }
 
 bool DrivenGame::HasQuit() {
-    return !IsRunning() && _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
+    return ExitCode() == 0;
+}
+
+std::optional<int> DrivenGame::ExitCode() {
+    if (IsRunning() || _process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return _process.exitCode();
 }
 
 void DrivenGame::Restart() {
@@ -123,7 +129,11 @@ std::filesystem::path DrivenGame::DataFolder() const {
 }
 
 std::string DrivenGame::Log() const {
-    return Files::Read(_folder.filePath("log").toStdString()).value_or("");
+    return Files::Read(LogFile()).value_or("");
+}
+
+std::filesystem::path DrivenGame::LogFile() const {
+    return _folder.filePath("log").toStdString();
 }
 
 } // namespace pw

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,13 @@ public:
     bool IsRunning();
     /// Whether it ended as a player's quit does: of itself, with exit code 0.
     bool HasQuit();
+    /// Once it has ended of itself: 0, or 2 if it logged an error that was not claimed (see docs/drive.md).
+    std::optional<int> ExitCode();
 
     std::filesystem::path DataFolder() const;
     std::string Log() const;
+    /// Where the game's standard error goes, the same file across restarts.
+    std::filesystem::path LogFile() const;
 
 private:
     void Start();
