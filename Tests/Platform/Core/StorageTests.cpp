@@ -4,8 +4,10 @@
 #include "Tests/Support/EngineTest.h"
 
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pw {
@@ -78,6 +80,41 @@ TEST_F(Storage, AKillInTheMiddleOfASaveLeavesTheOldFile) {
 
     RestartEngine();
     EXPECT_EQ(PlayerPrefs().GetString("account"), "old");
+}
+
+TEST_F(Storage, AKillAtAnyMomentLosesAtMostTheChangeThatWasBeingSaved) {
+    constexpr int Rounds = 12;
+    std::mt19937 random(7);
+    for (int round = 0; round < Rounds; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            // Each change is told once it is saved. The payload's length varies, so that writes differ in size.
+            for (int change = 1;; ++change) {
+                PlayerPrefs().SetInt("change", change);
+                PlayerPrefs().SetString("payload", std::string(change * 37 % 20'000, 'p'));
+                PlayerPrefs().Save();
+                if (write(channel[1], &change, sizeof change) != sizeof change)
+                    _exit(1);
+            }
+        }
+        close(channel[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(1000, 40'000)(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int saved = 0;
+        for (int told = 0; read(channel[0], &told, sizeof told) == sizeof told;)
+            saved = told;
+        close(channel[0]);
+
+        RestartEngine();
+        const int kept = PlayerPrefs().GetInt("change");
+        EXPECT_TRUE(kept == saved || kept == saved + 1) << kept << " kept of " << saved << " saved";
+        EXPECT_EQ(PlayerPrefs().GetString("payload").size(), static_cast<size_t>(kept * 37 % 20'000));
+        EXPECT_EQ(TakeLog("is damaged"), 0);
+    }
 }
 
 } // namespace
