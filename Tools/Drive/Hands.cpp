@@ -21,7 +21,8 @@ void SendKey(bool isDown, int key, Qt::KeyboardModifiers modifiers, const QStrin
 
 } // namespace
 
-Hands::Hands() : _touches(QTest::touchEvent(Screen::Window(), QTest::createTouchDevice(), false)) {}
+Hands::Hands()
+    : _device(QTest::createTouchDevice()), _touches(QTest::touchEvent(Screen::Window(), _device.get(), false)) {}
 
 void Hands::Press(const std::string& finger, Vec2 point) {
     const int id = _nextId++;

@@ -5,6 +5,7 @@
 #include <QtTest/qtesttouch.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace pw::drive {
@@ -35,6 +36,8 @@ private:
     /// An event that left the other fingers out would lift them.
     QTest::QTouchEventSequence& WithOthersResting(int id);
 
+    /// Qt registers the device for as long as it exists, and leaves deleting it to its maker.
+    std::unique_ptr<QPointingDevice> _device;
     QTest::QTouchEventSequence _touches;
     std::map<std::string, Finger> _fingers;
     int _nextId = 0;
