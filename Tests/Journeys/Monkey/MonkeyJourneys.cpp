@@ -14,7 +14,7 @@ unsigned FromEnvironment(const char* name, unsigned fallback) {
     return value && *value ? static_cast<unsigned>(std::stoul(value)) : fallback;
 }
 
-constexpr unsigned ShortRun = 150;
+constexpr unsigned ShortRun = 500;
 
 TEST(Monkey, NothingThatAPlayerDoesCrashesTheGameOrKeepsThemFromTheMainMenu) {
     const unsigned seed = FromEnvironment("PELLOWICK_MONKEY_SEED", std::random_device()());
