@@ -151,6 +151,10 @@ TEST_F(RelayMatch, EightPlayersOnPoorLinesAgreeOnARaceAndOnLowestFlaps) {
 }
 
 TEST_F(RelayMatch, AMatchOnTerribleLinesStillEndsProperly) {
+#ifdef __SANITIZE_ADDRESS__
+    // Nine processes that keep to the real clock, each several times slower, no longer see the lines under test.
+    GTEST_SKIP() << "too slow under the sanitizers for a quarter-second line";
+#endif
     PlayWithEight({.Delay = 250ms, .Jitter = 30ms, .Loss = 0.1}, {SkimmoGameType::Race});
 }
 
