@@ -220,14 +220,28 @@ public:
         for (asio::io_context& context : _contexts)
             context.stop();
         _threads.clear();
+        EndWaitingAccept();
     }
 
     tcp::endpoint Endpoint;
 
 private:
+    /// The waiting accept holds a socket of another context, and contexts are destroyed last to first: it must end
+    /// while they are all still there.
+    void EndWaitingAccept() {
+        _isStopping = true;
+        error_code ignored;
+        _acceptor.close(ignored);
+        _retry.cancel();
+        _contexts[0].restart();
+        _contexts[0].poll();
+    }
+
     void Accept() {
         asio::io_context& next = _contexts[_nextContext++ % _contexts.size()];
         _acceptor.async_accept(next, [this](error_code error, tcp::socket socket) {
+            if (_isStopping)
+                return;
             if (!error) {
                 Admit(std::move(socket));
                 return Accept();
@@ -235,7 +249,10 @@ private:
             // Most likely out of file descriptors, and trying again at once would spin.
             Log("Cannot accept a connection: {}", error.message());
             _retry.expires_after(AcceptRetryDelay);
-            _retry.async_wait([this](error_code) { Accept(); });
+            _retry.async_wait([this](error_code) {
+                if (!_isStopping)
+                    Accept();
+            });
         });
     }
 
@@ -260,6 +277,7 @@ private:
     std::array<asio::io_context, NetworkThreads> _contexts{asio::io_context(1), asio::io_context(1),
                                                            asio::io_context(1)};
     size_t _nextContext = 0;
+    bool _isStopping = false;
     tcp::acceptor _acceptor{_contexts[0]};
     asio::steady_timer _retry{_contexts[0]};
     std::vector<std::jthread> _threads;

@@ -73,7 +73,7 @@ TEST_P(BadInput, GetsAClearErrorAndChangesNothing) {
               RequestTooLarge);
 
     EXPECT_EQ(Bux(), 0);
-    EXPECT_EQ(_server.Stop(), 0);
+    EXPECT_EQ(_server.Stop(), 0) << _server.Log();
 }
 
 ON_BOTH_DATABASES(Schema);
