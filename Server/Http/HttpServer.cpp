@@ -230,8 +230,9 @@ private:
     /// while they are all still there.
     void EndWaitingAccept() {
         _isStopping = true;
+        // Closing fails only for an acceptor that is closed already.
         error_code ignored;
-        _acceptor.close(ignored);
+        _acceptor.close(ignored); // NOLINT(bugprone-unused-return-value)
         _retry.cancel();
         _contexts[0].restart();
         _contexts[0].poll();
