@@ -64,28 +64,39 @@ double Excess(std::vector<FrameCost> frames, double FrameCost::* part) {
     return excess;
 }
 
-/// Starts each hole of the first course from outside a match. The time is that of loading the scene, the hole and the
-/// bird; `draw_ms` is what their first pictures add. The run's first hole, which also compiles scenes and shaders, is
-/// given apart as `first_ms`. `covered_frames` includes the second that the server leaves between a player's arrival
-/// and their bird's.
-void HoleLoad(benchmark::State& state) {
-    const Engine engine;
+/// The game as far as the menus, in a window of 1280x720.
+void OpenTheMenus() {
     LaunchOptions::Current.Port = 0;
     Screen::Resize({1280, 720});
     Screen::Show("Pellowick bench");
     GameApp::CreatePersistentObjects();
     Instantiate("App/AppFlow");
     Settle();
+}
 
+/// Starts the next hole of the first course from outside a match, plays it until it has settled and leaves it. Returns
+/// the frames during which the screen was covered.
+std::vector<FrameCost> PlayNextHole(int& holes) {
     const Course& course = *LevelDatabase::AllCourses().front();
+    HoleSelectButton::StartHole(course.Holes[holes++ % course.HoleCount()], course);
+    std::vector<FrameCost> frames = CoveredFrames();
+    Settle();
+    NetworkGameManager::Singleton()->ExitGame();
+    Settle();
+    return frames;
+}
+
+/// Starts each hole of the first course from outside a match. The time is that of loading the scene, the hole and the
+/// bird; `draw_ms` is what their first pictures add. The run's first hole, which also compiles scenes and shaders, is
+/// given apart as `first_ms`. `covered_frames` includes the second that the server leaves between a player's arrival
+/// and their bird's.
+void HoleLoad(benchmark::State& state) {
+    const Engine engine;
+    OpenTheMenus();
     int holes = 0;
     const auto playNext = [&] {
-        HoleSelectButton::StartHole(course.Holes[holes++ % course.HoleCount()], course);
-        const std::vector<FrameCost> frames = CoveredFrames();
+        const std::vector<FrameCost> frames = PlayNextHole(holes);
         state.counters["covered_frames"] = double(frames.size());
-        Settle();
-        NetworkGameManager::Singleton()->ExitGame();
-        Settle();
         return FrameCost{Excess(frames, &FrameCost::Step), Excess(frames, &FrameCost::Draw)};
     };
 
@@ -150,22 +161,9 @@ void HoleMemory(benchmark::State& state) {
     constexpr std::size_t SampledHoles = 15;
     CountLiveQObjects();
     const Engine engine;
-    LaunchOptions::Current.Port = 0;
-    Screen::Resize({1280, 720});
-    Screen::Show("Pellowick bench");
-    GameApp::CreatePersistentObjects();
-    Instantiate("App/AppFlow");
-    Settle();
-
-    const Course& course = *LevelDatabase::AllCourses().front();
+    OpenTheMenus();
     int holes = 0;
-    const auto playNext = [&] {
-        HoleSelectButton::StartHole(course.Holes[holes++ % course.HoleCount()], course);
-        CoveredFrames();
-        Settle();
-        NetworkGameManager::Singleton()->ExitGame();
-        Settle();
-    };
+    const auto playNext = [&] { PlayNextHole(holes); };
     for (int hole = 0; hole < WarmUpHoles; ++hole)
         playNext();
     std::vector<Footprint> samples;
