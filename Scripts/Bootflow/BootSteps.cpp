@@ -13,6 +13,7 @@
 #include "Scripts/Services/Analytics/SkimmoAnalyticsManager.h"
 #include "Scripts/Services/Purchasing/PurchasingManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
+#include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Tarvo-Utilities/Runtime/Analytics/TarvoAnalytics.h"
 
 namespace pw {
@@ -82,7 +83,7 @@ Task<> InitializeCatalogs::Execute() {
 }
 
 Task<> LoadOfflineContent::Execute() {
-    return WhenAll(std::vector{
+    const Task<> loading = WhenAll(std::vector{
         SkimmoAccountDetails::InitStaticDataAsync(),
         SkimmoSinglePlayerDetails::InitStaticDataAsync(),
         ItemCatalog::LoadCachedItemCatalogAsync(),
@@ -92,6 +93,8 @@ Task<> LoadOfflineContent::Execute() {
         UserItemInventory::LoadCachedInventoryAsync(),
         Aviary::LoadCachedAviaryAsync(),
     });
+    co_await loading;
+    LevelUpMenu::QueueLevelUpsOfLastRun();
 }
 
 Task<> AuthenticateUser::Execute() {

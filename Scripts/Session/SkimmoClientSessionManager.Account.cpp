@@ -3,6 +3,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/KeyValueStore.h"
 #include "Platform/Services/Device/DeviceKeyStore.h"
+#include "Scripts/DataManagement/Account/PendingLevelUps.h"
 #include "Scripts/DataManagement/Account/SuperstarReveal.h"
 #include "Scripts/DataManagement/DataFiles.h"
 #include "Scripts/Framework/Session/TarvoKey.h"
@@ -147,6 +148,7 @@ void SkimmoClientSessionManager::DeleteAllLocalData() {
 
 void SkimmoClientSessionManager::ForgetBelongings() {
     BirdPartCatalog::ForgetPartsPool();
+    PendingLevelUps::Forget();
     UserItemInventory::Forget();
     Aviary::Forget();
 }

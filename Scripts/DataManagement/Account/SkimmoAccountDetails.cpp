@@ -1,6 +1,7 @@
 #include "Scripts/DataManagement/Account/SkimmoAccountDetails.h"
 
 #include "Platform/Core/Log.h"
+#include "Scripts/DataManagement/Account/PendingLevelUps.h"
 #include "Scripts/DataManagement/Birds/BirdPartCatalog.h"
 #include "Scripts/DataManagement/DataFiles.h"
 #include "Scripts/DataManagement/Items/UserItemInventory.h"
@@ -108,6 +109,7 @@ void SkimmoAccountDetails::GiveXPLevelRewards(int levelBefore, int levelAfter) {
         const auto reward = RewardsMap.XpLevelRewards.find(level);
         if (reward == RewardsMap.XpLevelRewards.end())
             continue;
+        PendingLevelUps::Add({level, reward->second.DiscoveredPartIds});
         LevelRewardedEvent.Raise(XPLevel::GetLevel(level).value(), reward->second.DiscoveredPartIds);
         GiveRewards(reward->second);
     }

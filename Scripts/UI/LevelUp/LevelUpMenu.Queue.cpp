@@ -1,11 +1,13 @@
 #include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Platform/Core/Application.h"
 #include "Platform/Scene/Scenes.h"
+#include "Scripts/DataManagement/Account/PendingLevelUps.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/Infrastructure/Utilities/TarvoHelper.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Eggs/EggOpenMenu.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace pw {
@@ -44,6 +46,24 @@ void LevelUpMenu::Initialize() {
     object.KeepAcrossScenes();
 }
 
+void LevelUpMenu::QueueLevelUpsOfLastRun() {
+    // They wait for a run whose table has loaded.
+    if (XPLevel::Levels().Rows.empty())
+        return;
+    for (PendingLevelUps::Entry& entry : PendingLevelUps::Read()) {
+        const bool isQueued = std::ranges::any_of(
+            s_pendingSequences, [&](const LevelUpInfo& info) { return info.XpLevel.Level == entry.Level; });
+        if (isQueued)
+            continue;
+        if (const std::optional<XPLevel> level = XPLevel::GetLevel(entry.Level)) {
+            AddLevelUpSequence({*level, std::move(entry.DiscoveredParts)});
+        } else {
+            Log::Warning("Level {0} is no longer in the table, so it is not shown.", entry.Level);
+            PendingLevelUps::Remove(entry.Level);
+        }
+    }
+}
+
 void LevelUpMenu::AddLevelUpSequence(LevelUpInfo info) {
     s_pendingSequences.push_back(std::move(info));
 }
@@ -61,6 +81,7 @@ const LevelUpMenu::LevelUpInfo& LevelUpMenu::PeekSequence() {
 LevelUpMenu::LevelUpInfo LevelUpMenu::TakeSequence() {
     LevelUpInfo info = PeekSequence();
     s_pendingSequences.pop_front();
+    PendingLevelUps::Remove(info.XpLevel.Level);
     return info;
 }
 

@@ -60,6 +60,8 @@ public:
 
     /// Starts queueing the levels that the account rewards.
     static void Initialize();
+    /// Queues the levels that were paid but not shown before the game last closed. Needs the level table.
+    static void QueueLevelUpsOfLastRun();
     static void AddLevelUpSequence(LevelUpInfo info);
     static bool HasPendingLevelUpSequences();
     static UIAnimationState AnimationState();
@@ -74,6 +76,7 @@ protected:
 
 private:
     static const LevelUpInfo& PeekSequence();
+    /// From then on the level counts as shown, also in the next run.
     static LevelUpInfo TakeSequence();
     /// For a development build that opens the scene directly.
     static Task<> QueueSamples();

@@ -19,14 +19,21 @@ std::string Hole(int number) {
     return fmt::format("Courses/Meadow/FirstFlight/{0:02}", number);
 }
 
-/// Three holes bring the second level. Ends on the level-up's last screen.
-void LevelUp(DrivenGame& game) {
+/// Three holes bring the second level. Ends on the third hole's results.
+void EarnTheSecondLevel(DrivenGame& game) {
     game.Do("tap SinglePlayerButton\n tap WorldSelectButton[0]\n tap CourseSelectButton[0]\n tap Hole1");
     for (int hole = 1; hole <= 3; ++hole) {
         FinishHole(game, Hole(hole));
-        game.Do(hole < 3 ? "tap ScoreBoard/Next" : "tap ScoreBoard/Holes");
+        if (hole < 3)
+            game.Do("tap ScoreBoard/Next");
     }
-    game.Do("wait-for LevelUpMenu/Next");
+    game.Do("wait-for ScoreBoard/Holes");
+}
+
+/// Ends on the level-up's last screen.
+void LevelUp(DrivenGame& game) {
+    EarnTheSecondLevel(game);
+    game.Do("tap ScoreBoard/Holes\n wait-for LevelUpMenu/Next");
 }
 
 void ExpectWafflesInPlay(DrivenGame& game) {
@@ -74,6 +81,28 @@ TEST(EggJourney, AnEggWonOfflineWaitsInTheHatcheryUntilThePlayerIsBackOnline) {
     const std::string name = HatchEgg(game);
     game.Do("tap Corner/Next\n wait-for EmptyNest\n tap Corner/Close\n wait-for Slots\n wait 1");
     EXPECT_THAT(game.Do("text Slots"), HasSubstr(name));
+}
+
+TEST(EggJourney, ALevelReachedInAGameKilledOnItsResultsIsShownOnceAtTheNextStart) {
+    server::TestServer server;
+    DrivenGame game(WithServer(server));
+    ReachLandingMenu(game);
+    EarnTheSecondLevel(game);
+    game.Do("wait 1");
+    game.Kill();
+
+    game.Restart();
+    WaitForLandingMenu(game);
+    game.Do("wait-for LevelUpMenu/Next\n tap LevelUpMenu/Next");
+    HatchEgg(game);
+    game.Do("tap Corner/Next\n wait-for SinglePlayerButton\n wait 3");
+    EXPECT_FALSE(game.Shows("LevelUpMenu"));
+
+    game.Restart();
+    WaitForLandingMenu(game);
+    game.Do("wait 5");
+    EXPECT_FALSE(game.Shows("LevelUpMenu"));
+    game.Do("tap AviaryTab\n tap HatcheryButton\n wait-for EmptyNest");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Platform/Core/Files.h"
 #include "Platform/Core/KeyValueStore.h"
 #include "Platform/Services/Device/DeviceKeyStore.h"
+#include "Scripts/DataManagement/Account/PendingLevelUps.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Scripts/Rules/ReasonCode.h"
 #include "Tests/Scripts/Backend/PlayerTest.h"
@@ -97,10 +98,12 @@ TEST_F(Accounts, RecoveryBringsTheOtherAccountAndNothingOfTheOldOne) {
     SignIn();
     Await(Session().OpenEggAsync(Rarity::Common, BuyEggs(2)[0]));
     Finish(5, Pars::GoldFlaps);
+    PendingLevelUps::Add({2, {}});
 
     EXPECT_TRUE(Await(Session().RecoverAccountWithEmailCredentials(Email, Password))->IsAuthenticated);
     EXPECT_EQ(Account().PlayerName, "Pip");
     EXPECT_TRUE(Inventory().Eggs().empty());
+    EXPECT_TRUE(PendingLevelUps::Read().empty());
     ASSERT_TRUE(WaitFor([] { return !Aviary::IsOutOfSync; }));
     EXPECT_THAT(Birds(), testing::ElementsAre(Bird::DefaultBird, FromJson<Bird>(ownersBird)));
 

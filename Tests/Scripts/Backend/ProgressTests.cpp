@@ -1,3 +1,5 @@
+#include "Platform/Core/KeyValueStore.h"
+#include "Scripts/DataManagement/Account/PendingLevelUps.h"
 #include "Scripts/DataManagement/Account/SuperstarReveal.h"
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Tests/Scripts/Backend/PlayerTest.h"
@@ -106,6 +108,45 @@ TEST_F(HoleResults, EveryLevelGainedIsRewardedOnceEvenByAnotherLevelsReward) {
     Account().SetXP(0);
     EXPECT_EQ(Account().ExperienceLevel, 1);
     EXPECT_THAT(_events, ElementsAre("reward 2", "reward 3", "reward 4", "3 4", "1 3"));
+}
+
+TEST_F(HoleResults, ALevelPaidButNotYetShownOutlastsARestartAndASignInAndWaitsOnce) {
+    using PendingLevelUps::Entry;
+    const auto levels = [] {
+        std::vector<std::pair<int, std::vector<std::string>>> levels;
+        for (const Entry& entry : PendingLevelUps::Read())
+            levels.emplace_back(entry.Level, entry.DiscoveredParts);
+        return levels;
+    };
+    using Levels = decltype(levels());
+    const auto start = [](int level) { return XPLevel::GetLevel(level)->Experience; };
+    SkimmoAccountDetails::RewardsMap.XpLevelRewards = {
+        {2, {.Bux = 1, .DiscoveredPartIds = {"canary-a/body"}}},
+        {3, {.Bux = 10}},
+    };
+    EXPECT_TRUE(PendingLevelUps::Read().empty());
+
+    Account().SetXP(start(3));
+    SkimmoAccountDetails::BroadcastAccountDetailsChanged();
+    EXPECT_EQ(levels(), (Levels{{2, {"canary-a/body"}}, {3, {}}}));
+
+    Relaunch();
+    EXPECT_EQ(Account().ExperienceLevel, 3);
+    EXPECT_EQ(Account().Bux().Balance, 11);
+    // A level reached again, as after the server's account has replaced this one, waits once.
+    PendingLevelUps::Add({2, {"canary-a/body"}});
+    EXPECT_EQ(levels(), (Levels{{2, {"canary-a/body"}}, {3, {}}}));
+
+    PendingLevelUps::Remove(2);
+    SignIn();
+    Relaunch();
+    EXPECT_EQ(levels(), (Levels{{3, {}}}));
+    PendingLevelUps::Remove(3);
+    EXPECT_FALSE(PreferencesStore().HasKey(PendingLevelUps::StoreKey));
+
+    PreferencesStore().SetString(PendingLevelUps::StoreKey, "[{\"level\": \"two\"}]");
+    EXPECT_TRUE(PendingLevelUps::Read().empty());
+    EXPECT_EQ(TakeLog("The levels waiting to be shown are unreadable"), 1);
 }
 
 } // namespace
