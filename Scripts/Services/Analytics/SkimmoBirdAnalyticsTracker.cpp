@@ -20,26 +20,16 @@ const SkimmoMatchDetails* MatchDetails() {
 
 } // namespace
 
-void SkimmoBirdAnalyticsTracker::OnCreated() {
-    _networkBird = Object().GetComponentInParent<SkimmoNetworkBird>();
-    if (!_networkBird)
-        throw MissingReferenceException("A bird's analytics tracker needs the bird on its object or above it.");
-    _networkBird->ControllingPlayerReference.OnValueChanged.Subscribe(
-        this, &SkimmoBirdAnalyticsTracker::OnControllingPlayerChanged);
-    OnControllingPlayerChanged();
-}
-
-void SkimmoBirdAnalyticsTracker::OnControllingPlayerChanged() {
-    SkimmoNetworkBird& bird = *_networkBird;
-    if (!bird.IsLocalPlayersBird()) {
-        bird.BirdEnteredCupEvent.Unsubscribe(this);
-        bird.BirdEnteredGhostHole.Unsubscribe(this);
-        bird.PlayerLobbyNameChanged.Unsubscribe(this);
-        return;
-    }
+void SkimmoBirdAnalyticsTracker::Hook(SkimmoNetworkBird& bird) {
     bird.BirdEnteredCupEvent.Subscribe(this, &SkimmoBirdAnalyticsTracker::OnBirdEnteredCup);
     bird.BirdEnteredGhostHole.Subscribe(this, &SkimmoBirdAnalyticsTracker::OnBirdEnteredGhostHole);
     bird.PlayerLobbyNameChanged.Subscribe(this, &SkimmoBirdAnalyticsTracker::OnPlayerLobbyNameChanged);
+}
+
+void SkimmoBirdAnalyticsTracker::Unhook(SkimmoNetworkBird& bird) {
+    bird.BirdEnteredCupEvent.Unsubscribe(this);
+    bird.BirdEnteredGhostHole.Unsubscribe(this);
+    bird.PlayerLobbyNameChanged.Unsubscribe(this);
 }
 
 void SkimmoBirdAnalyticsTracker::OnBirdEnteredCup(int flapCount, bool) {

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
+#include "Scripts/Gameplay/Simulation/Bird/LocalPlayersBirdListener.h"
 
 namespace pw {
 
-class SkimmoNetworkBird;
-
 /// Reports the cups, ghost holes and lobby name changes of the local player's bird. It sits on the bird or below it,
 /// and follows the bird from one controlling player to the next.
-class SkimmoBirdAnalyticsTracker : public Component {
+class SkimmoBirdAnalyticsTracker : public LocalPlayersBirdListener {
     Q_OBJECT
 
 protected:
-    void OnCreated() override;
+    void Hook(SkimmoNetworkBird& bird) override;
+    void Unhook(SkimmoNetworkBird& bird) override;
 
 private:
-    /// Listens to the bird's events while the local player controls it. Listening twice is listening once.
-    void OnControllingPlayerChanged();
     void OnBirdEnteredCup(int flapCount, bool didSwish);
     void OnBirdEnteredGhostHole();
     void OnPlayerLobbyNameChanged();
-
-    Ref<SkimmoNetworkBird> _networkBird;
 };
 
 } // namespace pw

@@ -23,38 +23,19 @@ void Add(Statistic& (StatisticsManager::*counter)(), float amount) {
 
 } // namespace
 
-void SkimmoBirdStatisticsTracker::OnCreated() {
-    _bird = Object().GetComponentInParent<SkimmoNetworkBird>();
-    if (!_bird)
-        throw MissingReferenceException("SkimmoBirdStatisticsTracker belongs on a bird.");
-    _bird->ControllingPlayerReference.OnValueChanged.Subscribe(
-        this, &SkimmoBirdStatisticsTracker::OnControllingPlayerChanged);
-    OnControllingPlayerChanged();
-}
-
-void SkimmoBirdStatisticsTracker::OnDestroyed() {
-    if (!_bird)
-        return;
-    _bird->ControllingPlayerReference.OnValueChanged.Unsubscribe(this);
-    Unhook();
-}
-
-void SkimmoBirdStatisticsTracker::OnControllingPlayerChanged() {
+void SkimmoBirdStatisticsTracker::Hook(SkimmoNetworkBird& bird) {
     using Self = SkimmoBirdStatisticsTracker;
-    Unhook();
-    if (!_bird->IsLocalPlayersBird())
-        return;
-    _bird->BirdFlappedEvent.Subscribe(this, &Self::OnFlapped);
-    _bird->BirdEnteredCupEvent.Subscribe(this, &Self::OnEnteredCup);
-    _bird->BirdGlideFinishedEvent.Subscribe(this, &Self::OnGlideFinished);
-    _bird->BirdStartDiveBombEvent.Subscribe(this, &Self::OnStartDiveBomb);
+    bird.BirdFlappedEvent.Subscribe(this, &Self::OnFlapped);
+    bird.BirdEnteredCupEvent.Subscribe(this, &Self::OnEnteredCup);
+    bird.BirdGlideFinishedEvent.Subscribe(this, &Self::OnGlideFinished);
+    bird.BirdStartDiveBombEvent.Subscribe(this, &Self::OnStartDiveBomb);
 }
 
-void SkimmoBirdStatisticsTracker::Unhook() {
-    _bird->BirdFlappedEvent.Unsubscribe(this);
-    _bird->BirdEnteredCupEvent.Unsubscribe(this);
-    _bird->BirdGlideFinishedEvent.Unsubscribe(this);
-    _bird->BirdStartDiveBombEvent.Unsubscribe(this);
+void SkimmoBirdStatisticsTracker::Unhook(SkimmoNetworkBird& bird) {
+    bird.BirdFlappedEvent.Unsubscribe(this);
+    bird.BirdEnteredCupEvent.Unsubscribe(this);
+    bird.BirdGlideFinishedEvent.Unsubscribe(this);
+    bird.BirdStartDiveBombEvent.Unsubscribe(this);
 }
 
 bool SkimmoBirdStatisticsTracker::IsPlayingPresent() const {

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "Platform/Scene/Component.h"
+#include "Scripts/Gameplay/Simulation/Bird/LocalPlayersBirdListener.h"
 
 namespace pw {
 
-class SkimmoNetworkBird;
-
 /// Counts the flaps, swishes, glides and dive-bombs of the bird above it, while that is the local player's. Only the
 /// present's run of a tick counts: the replays and look-aheads that run a tick again count nothing.
-class SkimmoBirdStatisticsTracker : public Component {
+class SkimmoBirdStatisticsTracker : public LocalPlayersBirdListener {
     Q_OBJECT
 
 protected:
-    void OnCreated() override;
-    void OnDestroyed() override;
+    void Hook(SkimmoNetworkBird& bird) override;
+    void Unhook(SkimmoNetworkBird& bird) override;
 
 private:
-    /// Subscribes while the bird is the local player's, and never twice.
-    void OnControllingPlayerChanged();
-    void Unhook();
     /// False while a tick is replayed or looked ahead to.
     bool IsPlayingPresent() const;
 
@@ -26,8 +21,6 @@ private:
     void OnEnteredCup(int flapCount, bool didSwish);
     void OnGlideFinished(float timeInSeconds);
     void OnStartDiveBomb();
-
-    Ref<SkimmoNetworkBird> _bird;
 };
 
 } // namespace pw
