@@ -1,3 +1,4 @@
+#include "Tests/Journeys/Support/Eggs.h"
 #include "Tests/Journeys/Support/NewPlayer.h"
 #include "Tests/Journeys/Support/Ways.h"
 
@@ -76,10 +77,11 @@ TEST(SinglePlayerJourney, TheSeventhStarUnlocksTheSecondCourseAndThatIsShownOnce
         FinishHole(game, Hole(number));
         game.Do(number < 7 ? "tap Next" : "tap ScoreBoard/Holes");
     }
-    // An unlock that was not yet shown outlasts a restart, which also spares this journey the level-ups.
+    // An unlock that was not yet shown outlasts a restart, and so do the level-ups, which come before it.
     game.Do("wait-for HoleSelect");
     game.Restart();
     WaitForLandingMenu(game);
+    PassLevelUps(game);
     OpenCourses(game);
     game.Do("wait-for " + inSecondCourse("UnlockParticles"));
     game.Do("wait-gone " + inSecondCourse("UnlockParticles") + "\n wait 1");

@@ -2,6 +2,8 @@
 
 #include "Tests/Journeys/Support/DrivenGame.h"
 
+#include <stdexcept>
+
 namespace pw {
 
 /// Taps the egg that is showing, or about to, and goes on to its bird's details. Yields the bird's name.
@@ -11,6 +13,21 @@ inline std::string HatchEgg(DrivenGame& game) {
     const std::string name = game.Do("text Hatchling/BirdName");
     game.Do("tap Corner/Next\n wait-for BirdDetails\n wait 1");
     return name;
+}
+
+/// Plays each level-up that waits, or is about to, and hatches its egg. Ends back in the main menu.
+inline void PassLevelUps(DrivenGame& game) {
+    game.Do("wait-for LevelUpMenu/Next");
+    while (game.Shows("LevelUpMenu/Next")) {
+        game.Do("tap LevelUpMenu/Next");
+        HatchEgg(game);
+        game.Do("tap Corner/Next\n wait-gone BirdDetails");
+        for (int wait = 0; !game.Shows("LevelUpMenu/Next") && !game.Shows("SinglePlayerButton"); ++wait) {
+            if (wait == 150)
+                throw std::runtime_error("Neither the next level-up nor the main menu after an egg");
+            game.Do("wait 0.2");
+        }
+    }
 }
 
 } // namespace pw
