@@ -79,13 +79,6 @@ function(pellowick_program target)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 endfunction()
 
-# Debian's graphics stack keeps two blocks of 56 bytes from a window's first picture, allocated from code that no stack
-# names, so no suppression can match them: the suites that take pictures run without the leak checker under the
-# sanitizers, as the games that journeys drive do.
-if(PELLOWICK_SANITIZE)
-    set(PELLOWICK_PICTURE_TESTS ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
-endif()
-
 # CTest runs every case in a process of its own, so the game's static state never carries over.
 #   LABEL    the CTest label
 #   NEEDS    programs and generated assets that the cases start or read

@@ -34,13 +34,6 @@ void DrivenGame::Start() {
         arguments.push_back(QString::fromStdString(option));
 
     _repliesDue = 0;
-#ifdef __SANITIZE_ADDRESS__
-    // Every driven game ends with two blocks of 56 bytes that Debian's libraries keep and that no stack names: the leak
-    // checker would fail each journey for them. The tests that run in-process still check for leaks.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-    _process.setProcessEnvironment(environment);
-#endif
     _process.setStandardErrorFile(QString::fromStdString(LogFile()), QIODevice::Append);
     _process.start(
         QString::fromStdString(std::filesystem::canonical("/proc/self/exe").replace_filename("pellowick-drive")),
