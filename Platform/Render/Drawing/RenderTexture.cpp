@@ -19,9 +19,11 @@ struct RenderTexture::Target {
         Layer->setDevicePixelRatio(1);
     }
 
+    // The layer's renderer keeps a record of each node that it drew, and forgets one only when the node goes: so the
+    // nodes go first, while the renderer still stands.
+    std::unique_ptr<QSGLayer> Layer;
     QSGRootNode Root;
     DrawListNode Content;
-    std::unique_ptr<QSGLayer> Layer;
 };
 
 RenderTexture::RenderTexture() = default;

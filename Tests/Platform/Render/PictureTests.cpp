@@ -72,6 +72,28 @@ TEST_F(Picture, ARenderTextureHoldsItsDrawingUprightAndFadesAsOne) {
     EXPECT_TRUE(Shows(World(-2, -2), {0, 0, 0.5f}));
 }
 
+// Qt's renderer keeps a record of its own for a drawing of many batches that moves, and frees it only if the drawing
+// goes before the renderer: the leak checker of the sanitizer build sees to that.
+TEST_F(Picture, ARenderTextureRedrawnInManyBatchesShowsTheLastDrawingAndLeavesNothingBehind) {
+    auto& quad = ShowWorld("").AddComponent<MeshRenderer>();
+    const auto texture = std::make_shared<RenderTexture>();
+    quad.Look.SetMainTexture(texture);
+    quad.Geometry.AddRect({{-4, -4}, {4, 4}});
+    Material blended, added;
+    added.IsAdditive = true;
+    for (const Color colour : {Red, Green, Blue}) {
+        DrawList& list = texture->Begin({{0, 0}, {100, 1}}, 100, 1);
+        for (int strip = 0; strip < 100; ++strip) {
+            Mesh rect;
+            rect.AddRect({{float(strip), 0}, {strip + 1.f, 1}}, Mesh::WholeTexture, colour);
+            list.Add(strip % 2 ? added : blended, rect);
+        }
+        Shoot();
+    }
+    EXPECT_TRUE(Shows(World(-3, 0), Blue));
+    EXPECT_TRUE(Shows(World(3, 0), Blue));
+}
+
 TEST_F(Picture, AScreenItemShowsItsOwnRenderersAndTheBlurSparesThem) {
     ShowWorld(R"(
         SpriteRenderer { size: Qt.point(8, 8); pivot: Qt.point(0, 0) }
