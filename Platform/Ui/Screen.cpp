@@ -11,14 +11,10 @@
 #include "Platform/Ui/Theme.h"
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
 #include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QTimer>
 #include <private/qquickwindow_p.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace pw {
 namespace {
@@ -48,19 +44,8 @@ private:
 
 std::unique_ptr<GameWindow> s_window;
 
-/// The OpenGL driver keeps what it sets up on first use for the life of the process, without a pointer that the leak
-/// checker could follow. Under the checker that is done here, unchecked, so that it reports only what the game loses.
-void SetUpGraphicsDriver() {
-#if defined(__SANITIZE_ADDRESS__)
-    const __lsan::ScopedDisabler unchecked;
-    QOffscreenSurface surface;
-    surface.create();
-#endif
-}
-
 GameWindow& TheWindow() {
     if (!s_window) {
-        SetUpGraphicsDriver();
         s_window = std::make_unique<GameWindow>();
         s_window->Fit();
     }
