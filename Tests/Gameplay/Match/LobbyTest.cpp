@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/Simulation/Nodes/GoalCupNode.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <thread>
 
 namespace pw {
@@ -63,8 +64,11 @@ std::string ProcessesTest::AwaitReportOf(QProcess& guest) {
     guest.setReadChannel(QProcess::StandardError);
     const auto hasNews = [&] { return guest.canReadLine() || guest.state() == QProcess::NotRunning; };
     while (PlayUntil(hasNews) && guest.canReadLine()) {
-        if (const QByteArray line = guest.readLine(); line.startsWith(ReportPrefix))
+        const QByteArray line = guest.readLine();
+        if (line.startsWith(ReportPrefix))
             return line.mid(std::strlen(ReportPrefix)).trimmed().toStdString();
+        // What a failing guest prints, its log among it, goes to the host's output, where it can be read.
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     }
     return {};
 }
