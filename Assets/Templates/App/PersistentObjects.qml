@@ -17,4 +17,6 @@ WorldObject {
     UpdateDialog { objectName: "AppUpdateRequiredDialog" }
     MusicPlayer { objectName: "SkimmoMusicPlayer" }
     Wipe { objectName: "TransitionManager" }
+    // While the first menus show, so that the first hole's HUD finds its letters made.
+    WorldObject { objectName: "GlyphPreparer"; GlyphPreparer {} }
 }

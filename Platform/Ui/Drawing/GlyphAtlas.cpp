@@ -27,7 +27,16 @@ struct Atlas {
     bool IsStale = true;
 } atlas;
 
+/// Fields can be made before there is a window to show them.
+void EnsureFields() {
+    if (atlas.Fields.isNull()) {
+        atlas.Fields = QImage(Width, FirstHeight, QImage::Format_Alpha8);
+        atlas.Fields.fill(0);
+    }
+}
+
 std::optional<QRect> Reserve(QSize size) {
+    EnsureFields();
     if (atlas.Cursor.x() + size.width() > Width) {
         atlas.Cursor = {0, atlas.Cursor.y() + atlas.RowHeight};
         atlas.RowHeight = 0;
@@ -109,10 +118,7 @@ Entry Find(const QRawFont& font, quint32 glyph) {
 }
 
 void Attach(QQuickWindow* window) {
-    if (atlas.Fields.isNull()) {
-        atlas.Fields = QImage(Width, FirstHeight, QImage::Format_Alpha8);
-        atlas.Fields.fill(0);
-    }
+    EnsureFields();
     atlas.Window = window;
     atlas.Uploaded.reset();
     atlas.IsStale = true;

@@ -1,5 +1,6 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Ui/Drawing/Markup.h"
+#include "Platform/Ui/GlyphPreparer.h"
 #include "Platform/Ui/Input.h"
 #include "Platform/Ui/InputField.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
@@ -34,6 +35,17 @@ TEST_F(Text, ALabelFollowsTheLanguageAndAPlayersNameCannotBringALink) {
     label.SetText("mine");
     Localization::SetSelectedLocale("en");
     EXPECT_EQ(label.Text(), "mine");
+}
+
+TEST_F(Text, LettersAreMadeAheadOfUseOneFrameAtATimeWhenTheFrameHasNoTimeToSpare) {
+    Show("WorldObject { objectName: 'p'; GlyphPreparer { characters: 'a b'; millisecondsPerFrame: 0 } }");
+    const GlyphPreparer& preparer = Find<GlyphPreparer>("p");
+    const int first = preparer.PreparedCount();
+
+    Step();
+    EXPECT_EQ(preparer.PreparedCount(), first + 1);
+    Step(5);
+    EXPECT_EQ(preparer.PreparedCount(), 3);
 }
 
 TEST_F(Text, AFieldEditsWholeCharactersUpToItsLimitAndHasTheKeyboardOnlyWhileSelected) {
