@@ -1,4 +1,5 @@
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Ui/Screen.h"
 #include "Scripts/App/GameApp.h"
@@ -64,13 +65,15 @@ double Excess(std::vector<FrameCost> frames, double FrameCost::* part) {
     return excess;
 }
 
-/// The game as far as the menus, in a window of 1280x720.
+/// The game as far as the landing menu, in a window of 1280x720, as a player sees it before their first hole. Its
+/// scenery draws a hole's world and the menus draw text and pictures, so the first hole draws what they have not.
 void OpenTheMenus() {
     LaunchOptions::Current.Port = 0;
     Screen::Resize({1280, 720});
     Screen::Show("Pellowick bench");
     GameApp::CreatePersistentObjects();
     Instantiate("App/AppFlow");
+    Scenes::Load("SkimmoMainMenuScene");
     Settle();
 }
 
@@ -87,9 +90,9 @@ std::vector<FrameCost> PlayNextHole(int& holes) {
 }
 
 /// Starts each hole of the first course from outside a match. The time is that of loading the scene, the hole and the
-/// bird; `draw_ms` is what their first pictures add. The run's first hole, which also compiles scenes and shaders, is
-/// given apart as `first_ms`. `covered_frames` includes the second that the server leaves between a player's arrival
-/// and their bird's.
+/// bird; `draw_ms` is what their first pictures add. The run's first hole, which also creates its kinds of objects and
+/// draws its pictures and shaders for the first time, is given apart as `first_ms`. `covered_frames` includes the
+/// second that the server leaves between a player's arrival and their bird's.
 void HoleLoad(benchmark::State& state) {
     const Engine engine;
     OpenTheMenus();
