@@ -11,11 +11,22 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
 namespace pw {
 namespace {
 
 using namespace std::chrono_literals;
 using enum ServerStateType;
+
+/// What this process holds, in kB: resident, then its heap in use.
+std::string Footprint() {
+    long pages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return fmt::format("{0} {1}", residentPages * sysconf(_SC_PAGESIZE) / 1024, mallinfo2().uordblks / 1024);
+}
 
 /// The real services, with a bad line between this player and the relay.
 class DistantServices final : public BackendOnlineServices {
@@ -106,7 +117,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Host({.Delay = 5ms, .Jitter = 2ms, .Loss = 0.01}));
         for (int guest = 1; guest < 8; ++guest)
             Invite(guest);
-        for (const SkimmoGameType gameType : matches) {
+        for (std::size_t match = 0; match < matches.size(); ++match) {
+            const SkimmoGameType gameType = matches[match];
             ASSERT_TRUE(PlayUntil([] { return IsInLobbyWith(8); }));
             Lobby()->SetGameType(gameType);
             StartMatch();
@@ -119,6 +131,13 @@ protected:
                 EXPECT_EQ(AwaitReportOf(guest), results);
             for (QProcess& guest : Guests)
                 fmt::print("{0}\n", AwaitReportOf(guest));
+            // Each process's after the match: the host's, then the guests', for pellowick-bench's `match_memory`.
+            ForgetPlainLog();
+            std::string footprints = Footprint();
+            for (QProcess& guest : Guests)
+                footprints += " " + AwaitReportOf(guest);
+            fmt::print("kB after match {0}: {1}\n", match + 1, footprints);
+            std::fflush(stdout);
         }
 
         Game()->ExitGame();
@@ -138,6 +157,8 @@ protected:
             EXPECT_EQ(Details().GameType, gameType);
             ASSERT_TRUE(PlayUntil([] { return IsInLobbyWith(8); }));
             Report(tally);
+            ForgetPlainLog();
+            Report(Footprint());
         }
         EXPECT_EQ(AwaitHome(), "ServerShutdown");
     }
@@ -148,6 +169,14 @@ protected:
 
 TEST_F(RelayMatch, EightPlayersOnPoorLinesAgreeOnARaceAndOnLowestFlaps) {
     PlayWithEight({.Delay = 100ms, .Jitter = 30ms, .Loss = 0.05}, {SkimmoGameType::Race, SkimmoGameType::LowestFlaps});
+}
+
+/// Three by default; `PELLOWICK_MATCHES` asks for more, for watching what each process holds from match to match.
+TEST_F(RelayMatch, EightPlayersPlayMatchAfterMatch) {
+    std::vector<SkimmoGameType> matches(std::max(3, qEnvironmentVariableIntValue("PELLOWICK_MATCHES")));
+    for (std::size_t match = 0; match < matches.size(); ++match)
+        matches[match] = match % 2 == 0 ? SkimmoGameType::Race : SkimmoGameType::LowestFlaps;
+    PlayWithEight({.Delay = 20ms, .Jitter = 5ms, .Loss = 0.01}, matches);
 }
 
 TEST_F(RelayMatch, AMatchOnTerribleLinesStillEndsProperly) {

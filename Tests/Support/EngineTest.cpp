@@ -95,6 +95,10 @@ int EngineTest::TakeLog(std::string_view text) {
         std::erase_if(_log, [&](const LogEntry& entry) { return entry.Message.find(text) != std::string::npos; }));
 }
 
+void EngineTest::ForgetPlainLog() {
+    std::erase_if(_log, [](const LogEntry& entry) { return entry.Type == LogType::Log; });
+}
+
 void EngineTest::WriteAsset(const std::string& key, std::string_view content) {
     const std::filesystem::path path = Folder("Assets") / key;
     std::filesystem::create_directories(path.parent_path());
