@@ -132,7 +132,7 @@ protected:
             for (QProcess& guest : Guests)
                 fmt::print("{0}\n", AwaitReportOf(guest));
             // Each process's after the match: the host's, then the guests', for pellowick-bench's `match_memory`.
-            ForgetPlainLog();
+            ForgetHarmlessLog();
             std::string footprints = Footprint();
             for (QProcess& guest : Guests)
                 footprints += " " + AwaitReportOf(guest);
@@ -157,7 +157,7 @@ protected:
             EXPECT_EQ(Details().GameType, gameType);
             ASSERT_TRUE(PlayUntil([] { return IsInLobbyWith(8); }));
             Report(tally);
-            ForgetPlainLog();
+            ForgetHarmlessLog();
             Report(Footprint());
         }
         EXPECT_EQ(AwaitHome(), "ServerShutdown");

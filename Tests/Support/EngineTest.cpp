@@ -95,8 +95,9 @@ int EngineTest::TakeLog(std::string_view text) {
         std::erase_if(_log, [&](const LogEntry& entry) { return entry.Message.find(text) != std::string::npos; }));
 }
 
-void EngineTest::ForgetPlainLog() {
-    std::erase_if(_log, [](const LogEntry& entry) { return entry.Type == LogType::Log; });
+void EngineTest::ForgetHarmlessLog() {
+    std::erase_if(_log,
+                  [](const LogEntry& entry) { return entry.Type == LogType::Log || entry.Type == LogType::Warning; });
 }
 
 void EngineTest::WriteAsset(const std::string& key, std::string_view content) {

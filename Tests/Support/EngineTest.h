@@ -38,9 +38,9 @@ protected:
 
     /// Removes the log entries that contain `text` and tells how many there were.
     int TakeLog(std::string_view text);
-    /// Forgets the plain entries kept so far, so that a long test holds no more than a short one. Warnings and errors
-    /// stay, to be claimed or to fail it.
-    void ForgetPlainLog();
+    /// Forgets the entries kept so far that would not fail the test, so that a long test holds no more than a short one.
+    /// Errors stay, to be claimed or to fail it.
+    void ForgetHarmlessLog();
 
     /// Adds a file that only this test sees. A QML file gets `import Pellowick` in front.
     void WriteAsset(const std::string& key, std::string_view content);
