@@ -38,8 +38,8 @@ protected:
 
     /// Removes the log entries that contain `text` and tells how many there were.
     int TakeLog(std::string_view text);
-    /// Forgets the entries kept so far that would not fail the test, so that a long test holds no more than a short one.
-    /// Errors stay, to be claimed or to fail it.
+    /// Forgets the entries kept so far that would not fail the test, so that a long test holds no more than a short
+    /// one. Errors stay, to be claimed or to fail it.
     void ForgetHarmlessLog();
 
     /// Adds a file that only this test sees. A QML file gets `import Pellowick` in front.
