@@ -9,13 +9,10 @@
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Scripts/UI/SinglePlayer/HoleSelectButton.h"
 #include "Tools/Bench/CpuStopwatch.h"
+#include "Tools/Bench/Footprint.h"
 
 #include <QGuiApplication>
-#include <QtCore/private/qhooks_p.h>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace pw {
 namespace {
@@ -114,48 +111,6 @@ void HoleLoad(benchmark::State& state) {
     state.counters["draw_ms"] = {drawing * 1e3, benchmark::Counter::kAvgIterations};
 }
 
-/// What the process holds, for telling growth from warm-up.
-struct Footprint {
-    double ResidentMb = 0;
-    /// Less the pages of files, such as the libraries' code: what the process itself has made.
-    double AnonymousMb = 0;
-    double HeapMb = 0;
-    double Objects = 0;
-};
-
-std::atomic<long> LiveQObjects = 0;
-
-/// Counts the QObjects made and destroyed from now on, until `StopCountingQObjects`.
-void CountLiveQObjects() {
-    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(+[](QObject*) { ++LiveQObjects; });
-    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(+[](QObject*) { --LiveQObjects; });
-}
-
-void StopCountingQObjects() {
-    qtHookData[QHooks::AddQObject] = qtHookData[QHooks::RemoveQObject] = 0;
-}
-
-Footprint Measure() {
-    double allPages = 0, residentPages = 0, filePages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages >> filePages;
-    const double pageMb = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-    return {.ResidentMb = residentPages * pageMb,
-            .AnonymousMb = (residentPages - filePages) * pageMb,
-            .HeapMb = static_cast<double>(mallinfo2().uordblks) / (1 << 20),
-            .Objects = static_cast<double>(LiveQObjects)};
-}
-
-/// The median of each measure over some holes. What the process holds swings by a few megabytes and a hundred objects
-/// from one hole to the next, with what the allocator and Qt keep in hand.
-Footprint Typical(std::vector<Footprint> samples) {
-    const auto median = [&](double Footprint::* part) {
-        std::ranges::sort(samples, {}, part);
-        return samples[samples.size() / 2].*part;
-    };
-    return {median(&Footprint::ResidentMb), median(&Footprint::AnonymousMb), median(&Footprint::HeapMb),
-            median(&Footprint::Objects)};
-}
-
 /// Holes played one after another from the menus, as `hole_load` plays them: each is loaded, drawn, played for a second
 /// and left. The counters are the growth from the first holes after the warm-up to the last, for 100 holes; flat is 0.
 /// `objects` is the QObjects made since the benchmark began, less those destroyed.
@@ -174,15 +129,7 @@ void HoleMemory(benchmark::State& state) {
         playNext();
         samples.push_back(Measure());
     }
-    const Footprint first = Typical({samples.begin(), samples.begin() + SampledHoles});
-    const Footprint last = Typical({samples.end() - SampledHoles, samples.end()});
-    const double per100 = 100.0 / static_cast<double>(samples.size() - SampledHoles);
-    state.counters["rss_mb_per_100"] = (last.ResidentMb - first.ResidentMb) * per100;
-    state.counters["anon_mb_per_100"] = (last.AnonymousMb - first.AnonymousMb) * per100;
-    state.counters["heap_mb_per_100"] = (last.HeapMb - first.HeapMb) * per100;
-    state.counters["objects_per_100"] = (last.Objects - first.Objects) * per100;
-    state.counters["rss_mb"] = last.ResidentMb;
-    state.counters["objects"] = last.Objects;
+    ReportGrowth(state, samples, SampledHoles);
     StopCountingQObjects();
 }
 
