@@ -1,3 +1,4 @@
+#include "Platform/Core/Application.h"
 #include "Platform/Core/KeyValueStore.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Engine.h"
@@ -17,6 +18,7 @@
 #include "Tools/Bench/Footprint.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
 
@@ -62,11 +64,15 @@ void ReachTheMainMenu(const server::TestServer& server) {
     GameApp::CreatePersistentObjects();
     Scenes::Load(LaunchOptions::Current.Scene);
     Screen::Show("Pellowick bench");
-    UsernameSelectorPanel* namePanel = nullptr;
-    RunUntil([&] { return (namePanel = Scenes::Find<UsernameSelectorPanel>()) != nullptr; }, "the name");
-    namePanel->UsernameSubmitted.Raise("Robin");
-    RunUntil([] { return Scenes::Get(MainMenuManager::SceneName) && !TransitionManager::IsTransitioning(); },
-             "the main menu");
+    // A later run in the same process may be known by its name already.
+    bool isNamed = false;
+    RunUntil(
+        [&] {
+            if (auto* panel = Scenes::Find<UsernameSelectorPanel>(); panel && !std::exchange(isNamed, true))
+                panel->UsernameSubmitted.Raise("Robin");
+            return Scenes::Get(MainMenuManager::SceneName) && !TransitionManager::IsTransitioning();
+        },
+        "the main menu");
     RunFrames(120);
 }
 
@@ -125,6 +131,9 @@ void ReleaseHatchedBirds(const server::TestServer& server) {
 void EggMemory(benchmark::State& state, bool isPromised) {
     CountLiveQObjects();
     const server::TestServer server;
+    // A new device, which the new server does not take for one that it has never met.
+    const QTemporaryDir dataFolder;
+    Application::SetPersistentDataPath(dataFolder.path().toStdString());
     const Engine engine;
     ReachTheMainMenu(server);
     GiveEggs(server, WarmUpEggs + Eggs + 5, isPromised);
