@@ -144,7 +144,8 @@ void EggMemory(benchmark::State& state, bool isPromised) {
     const Mortal counter;
     SkimmoClientSessionManager::HatchedEggEvent.Subscribe(&counter, [&](auto, auto) { ++hatched; });
     const auto openNext = [&] {
-        for (int taps = 0, before = hatched; hatched == before; ++taps) {
+        const auto hasHatched = [&, before = hatched] { return hatched > before; };
+        for (int taps = 0; !hasHatched(); ++taps) {
             if (taps == MostTapsForAnEgg)
                 throw std::runtime_error("No egg hatched");
             if (auto* menu = Scenes::Find<EggOpenMenu>(); menu && !TransitionManager::IsTransitioning())
