@@ -1,3 +1,5 @@
+#include "Tools/Bench/EggMemoryBench.h"
+
 #include "Platform/Core/Application.h"
 #include "Platform/Core/KeyValueStore.h"
 #include "Platform/Core/Log.h"
@@ -169,11 +171,13 @@ void EggMemory(benchmark::State& state, bool isPromised) {
     StopCountingQObjects();
 }
 
-BENCHMARK_CAPTURE(EggMemory, hatched, false)
-    ->Name("egg_memory/hatched")
-    ->Iterations(Eggs)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EggMemory, same, true)->Name("egg_memory/same")->Iterations(Eggs)->Unit(benchmark::kMillisecond);
-
 } // namespace
+
+void RegisterEggMemory() {
+    benchmark::RegisterBenchmark("egg_memory/hatched", EggMemory, false)
+        ->Iterations(Eggs)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("egg_memory/same", EggMemory, true)->Iterations(Eggs)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace pw

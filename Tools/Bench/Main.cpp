@@ -1,6 +1,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Screen.h"
+#include "Tools/Bench/EggMemoryBench.h"
 #include "Tools/Drive/VirtualDisplay.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    pw::RegisterEggMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
