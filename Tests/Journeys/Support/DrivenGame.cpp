@@ -34,6 +34,13 @@ void DrivenGame::Start() {
         arguments.push_back(QString::fromStdString(option));
 
     _repliesDue = 0;
+#ifdef __SANITIZE_ADDRESS__
+    // At the end of a driven game the leak checker's own tracer now and then crashes while it stops the threads, which
+    // fails a journey that did nothing wrong. The picture suites check the drawing for leaks in-process.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    _process.setProcessEnvironment(environment);
+#endif
     _process.setStandardErrorFile(QString::fromStdString(LogFile()), QIODevice::Append);
     _process.start(
         QString::fromStdString(std::filesystem::canonical("/proc/self/exe").replace_filename("pellowick-drive")),
