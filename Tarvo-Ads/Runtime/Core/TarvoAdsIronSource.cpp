@@ -45,7 +45,8 @@ void TarvoAdsIronSource::SetTrackingPermission(bool allowed) {
         WarnTooLate("SetTrackingPermission");
     AdNetwork::Audience& player = Network().Player;
     player.HasConsent = allowed;
-    player.MetaData["do_not_sell"] = player.MetaData["is_deviceid_optout"] = Text(!allowed);
+    for (const char* key : {"do_not_sell", "is_deviceid_optout", "Tapjoy_optOutAdvertisingID"})
+        player.MetaData[key] = Text(!allowed);
 }
 
 void TarvoAdsIronSource::SetIsChildDirected(bool childDirected) {
@@ -53,9 +54,19 @@ void TarvoAdsIronSource::SetIsChildDirected(bool childDirected) {
         WarnTooLate("SetIsChildDirected");
     if (childDirected)
         SetTrackingPermission(false);
-    AdNetwork::Audience& player = Network().Player;
-    player.MetaData["is_child_directed"] = Text(childDirected);
-    player.Segment = {{"possibleChild", Text(childDirected)}};
+    // Each mediated network reads its own key, and two of them want other values than true and false.
+    const char* flag = Text(childDirected);
+    AdNetwork::Entries& metaData = Network().Player.MetaData;
+    for (const char* key : {"is_child_directed", "AdMob_TFCD", "AdMob_TFUA", "Google_Family_Self_Certified_SDKS"})
+        metaData[key] = flag;
+    metaData["AdMob_MaxContentRating"] = childDirected ? "MAX_AD_CONTENT_RATING_PG" : "MAX_AD_CONTENT_RATING_MA";
+    for (const char* key : {"AppLovin_AgeRestrictedUser", "Chartboost_Coppa", "InMobi_AgeRestricted",
+                            "Meta_Mixed_Audience", "Mintegral_COPPA"})
+        metaData[key] = flag;
+    metaData["Pangle_COPPA"] = childDirected ? "1" : "0";
+    for (const char* key : {"tapjoy_coppa", "Vungle_coppa", "Yahoo_COPPA"})
+        metaData[key] = flag;
+    Network().Player.Segment = {{"possibleChild", flag}};
 }
 
 void TarvoAdsIronSource::SetUserId(const std::string& id) {

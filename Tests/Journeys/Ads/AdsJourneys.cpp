@@ -75,7 +75,11 @@ TEST_F(AdsJourney, AChildGetsTheDefaultsAndIsNotTracked) {
         game.Do("tap PlayerId");
     const std::string report = game.Do("wait-for AdTestSuite\n text AdTestSuite/Report");
     EXPECT_THAT(report, HasSubstr("consent: false"));
-    EXPECT_THAT(report, HasSubstr("is_child_directed: true"));
+    for (const char* line : {"is_child_directed: true", "Pangle_COPPA: 1",
+                             "AdMob_MaxContentRating: "
+                             "MAX_AD_CONTENT_RATING_PG",
+                             "Tapjoy_optOutAdvertisingID: true", "Yahoo_COPPA: true"})
+        EXPECT_THAT(report, HasSubstr(line));
 }
 
 } // namespace

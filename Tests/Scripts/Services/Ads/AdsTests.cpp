@@ -162,6 +162,41 @@ TEST_F(Ads, ASecondInitializeKeepsTheRunningNetwork) {
     EXPECT_TRUE(TarvoAds::IsInitialized("test"));
 }
 
+TEST(AdNetworkAudience, EveryNetworkIsToldWhetherThePlayerIsAChildAndMayBeTracked) {
+    // Key, then its value for a child, who may not be tracked, and for an adult who may.
+    const std::vector<std::array<const char*, 3>> keys = {
+        {"do_not_sell", "true", "false"},
+        {"is_deviceid_optout", "true", "false"},
+        {"Tapjoy_optOutAdvertisingID", "true", "false"},
+        {"is_child_directed", "true", "false"},
+        {"AdMob_TFCD", "true", "false"},
+        {"AdMob_TFUA", "true", "false"},
+        {"Google_Family_Self_Certified_SDKS", "true", "false"},
+        {"AdMob_MaxContentRating", "MAX_AD_CONTENT_RATING_PG", "MAX_AD_CONTENT_RATING_MA"},
+        {"AppLovin_AgeRestrictedUser", "true", "false"},
+        {"Chartboost_Coppa", "true", "false"},
+        {"InMobi_AgeRestricted", "true", "false"},
+        {"Meta_Mixed_Audience", "true", "false"},
+        {"Mintegral_COPPA", "true", "false"},
+        {"Pangle_COPPA", "1", "0"},
+        {"tapjoy_coppa", "true", "false"},
+        {"Vungle_coppa", "true", "false"},
+        {"Yahoo_COPPA", "true", "false"},
+        {"is_test_suite", "enable", "enable"},
+    };
+    for (const bool isChild : {true, false}) {
+        AdNetwork::Instance().Player = {};
+        const TarvoAdsIronSource ads("key", !isChild, isChild, false, {}, false, {}, {}, BannerPosition::BottomCenter);
+        AdNetwork::Entries expected;
+        for (const auto& [key, child, adult] : keys)
+            expected[key] = isChild ? child : adult;
+        const AdNetwork::Audience& player = AdNetwork::Instance().Player;
+        EXPECT_EQ(player.MetaData, expected) << "child: " << isChild;
+        EXPECT_EQ(player.Segment, AdNetwork::Entries({{"possibleChild", isChild ? "true" : "false"}}));
+        EXPECT_EQ(player.HasConsent, !isChild);
+    }
+}
+
 TEST(RemoteConfig, TextsAreReadAsTheDefaultsTypeOrNotAtAll) {
     const struct {
         const char* Text;
