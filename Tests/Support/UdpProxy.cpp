@@ -21,8 +21,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t HeaderBytes = 28;
 
-sockaddr_in Loopback(std::uint16_t port) {
-    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+sockaddr_in Loopback(std::uint16_t port, in_addr_t address = INADDR_LOOPBACK) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(address)}};
 }
 
 struct Datagram {
@@ -33,8 +33,9 @@ struct Datagram {
 
 class LoopbackSocket {
 public:
-    LoopbackSocket() : _handle(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address = Loopback(0);
+    explicit LoopbackSocket(ProxyFront front = {})
+        : _handle(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address = Loopback(front.Port, INADDR_LOOPBACK + front.Host);
         socklen_t size = sizeof address;
         auto* raw = reinterpret_cast<sockaddr*>(&address);
         if (bind(_handle, raw, size) != 0 || getsockname(_handle, raw, &size) != 0)
@@ -74,7 +75,8 @@ private:
 
 class UdpProxy::Line {
 public:
-    Line(std::uint16_t serverPort, LineConditions conditions) : _serverPort(serverPort), _conditions(conditions) {}
+    Line(std::uint16_t serverPort, LineConditions conditions, ProxyFront front)
+        : Front(front), _serverPort(serverPort), _conditions(conditions) {}
 
     void Run(std::stop_token stop) {
         while (!stop.stop_requested()) {
@@ -137,8 +139,8 @@ private:
     std::multimap<SteadyClock::time_point, InFlight> _inFlight;
 };
 
-UdpProxy::UdpProxy(std::uint16_t serverPort, LineConditions conditions)
-    : _line(std::make_unique<Line>(serverPort, conditions)),
+UdpProxy::UdpProxy(std::uint16_t serverPort, LineConditions conditions, ProxyFront front)
+    : _line(std::make_unique<Line>(serverPort, conditions, front)),
       _thread([this](std::stop_token stop) { _line->Run(stop); }) {}
 
 UdpProxy::~UdpProxy() = default;

@@ -16,11 +16,19 @@ struct LineConditions {
     double Loss = 0;
 };
 
+/// Where a proxy takes datagrams in: any free port on 127.0.0.1 by default. Peers that were told a place for the server
+/// can be sent to one on another loopback address, such as 127.0.0.2, with the server's own port.
+struct ProxyFront {
+    /// Added to 127.0.0.1.
+    std::uint8_t Host = 0;
+    std::uint16_t Port = 0;
+};
+
 /// A bad line to a UDP server on loopback. Any number of guests connect to `Port()` instead of the server's port.
 /// It runs on a thread of its own, in real time.
 class UdpProxy {
 public:
-    explicit UdpProxy(std::uint16_t serverPort, LineConditions conditions = {});
+    explicit UdpProxy(std::uint16_t serverPort, LineConditions conditions = {}, ProxyFront front = {});
     ~UdpProxy();
 
     std::uint16_t Port() const;

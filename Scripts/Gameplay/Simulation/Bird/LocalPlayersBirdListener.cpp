@@ -11,6 +11,8 @@ void LocalPlayersBirdListener::OnCreated() {
             fmt::format("{0} needs the bird on its object or above it.", metaObject()->className()));
     _bird->ControllingPlayerReference.OnValueChanged.Subscribe(this,
                                                                &LocalPlayersBirdListener::OnControllingPlayerChanged);
+    // A guest creates the bird before it reads the values that came with the spawn, and hears no change of those.
+    _bird->BirdSpawnedEvent.Subscribe(this, &LocalPlayersBirdListener::OnControllingPlayerChanged);
     OnControllingPlayerChanged();
 }
 

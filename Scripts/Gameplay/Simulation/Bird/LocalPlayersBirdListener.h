@@ -6,8 +6,8 @@ namespace pw {
 
 class SkimmoNetworkBird;
 
-/// Listens to the bird on its object or above it while the local player controls it, and follows the bird from one
-/// controlling player to the next. A derived class says what it listens to.
+/// Listens to the bird on its object or above it while the local player controls it, on the host and on a guest, and
+/// follows the bird from one controlling player to the next. A derived class says what it listens to.
 class LocalPlayersBirdListener : public Component {
     Q_OBJECT
 
