@@ -6,6 +6,7 @@
 #include "Platform/Services/Device/DeviceKeyStore.h"
 #include "Platform/Ui/Screen.h"
 #include "Scripts/Infrastructure/Utilities/Init.h"
+#include "Scripts/Services/Ads/SkimmoAdsManager.h"
 #include "Scripts/Services/Review/AppReviewManager.h"
 #include "Scripts/UI/LevelUp/LevelUpMenu.h"
 #include "Scripts/UI/Menus/BackButtonListener.h"
@@ -78,6 +79,7 @@ void GameApp::CreatePersistentObjects() {
     BackButtonListener::Initialize();
     ScreenChangeListener::Initialize();
     LevelUpMenu::Initialize();
+    SkimmoAdsManager::ListenForPurchases();
     Instantiate("App/PersistentObjects").KeepAcrossScenes();
 }
 

@@ -47,12 +47,17 @@ Task<> SkimmoAdsManager::SubscribeEvents() {
         this, &SkimmoAdsManager::OnNewPlaySessionDetected);
     GameTypeManager::RestartRoundEvent.Subscribe(this, &SkimmoAdsManager::ShowSinglePlayerInterstitial);
     SinglePlayerManager::GoToNextHoleEvent.Subscribe(this, &SkimmoAdsManager::ShowSinglePlayerInterstitial);
-    PurchasingManager::ItemPurchaseCompletedEvent.Subscribe(this, &SkimmoAdsManager::OnItemPurchaseCompleted);
     SettingsMenu::AdTestSuiteRequested.Subscribe(this, &TarvoAds::ShowTestSuite);
 
     while (!Session())
         co_await DelayRealtime(0.1);
     Session()->ConnectReadyEvent.Subscribe(this, &SkimmoAdsManager::OnSinglePlayerMatchReady);
+}
+
+void SkimmoAdsManager::ListenForPurchases() {
+    static std::optional<Mortal> listener;
+    listener.emplace();
+    PurchasingManager::ItemPurchaseCompletedEvent.Subscribe(&*listener, &SkimmoAdsManager::OnItemPurchaseCompleted);
 }
 
 bool SkimmoAdsManager::DoesPlayerHavePremium() {

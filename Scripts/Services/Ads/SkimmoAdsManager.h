@@ -24,6 +24,10 @@ public:
 
     static inline bool UseVerboseLogging = false;
 
+    /// From now on every completed purchase earns free-play time, whether or not the manager exists: one paid before
+    /// a crash is credited while the game starts, before the manager is made. Calling it again changes nothing.
+    static void ListenForPurchases();
+
     static bool DoesPlayerHavePremium();
     /// Whether an interstitial may be asked for. Free play can still skip it.
     static bool CanShowAd();
@@ -41,9 +45,6 @@ public:
     /// Yields whether it was watched to the end, once it has left the screen.
     static Task<bool> ShowRewardedVideo(std::string placement);
 
-    /// Whatever was bought, it earns free-play time.
-    void OnItemPurchaseCompleted();
-
 protected:
     void OnStarted() override;
     void OnDestroyed() override;
@@ -54,6 +55,8 @@ private:
     static void Log(std::string_view message);
     static void MuteAudio();
     static void UnmuteAudio();
+    /// Whatever was bought, it earns free-play time.
+    static void OnItemPurchaseCompleted();
 
     Task<> SubscribeEvents();
     void OnNewPlaySessionDetected();

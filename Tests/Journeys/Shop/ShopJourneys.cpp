@@ -1,3 +1,4 @@
+#include "Platform/Core/Files.h"
 #include "Tests/Journeys/Support/Eggs.h"
 #include "Tests/Journeys/Support/NewPlayer.h"
 #include "Tests/Journeys/Support/Ways.h"
@@ -255,7 +256,13 @@ TEST(ShopOffersJourney, AnOfferThatHasEndedCannotBeBoughtAndTheNextVisitBringsNe
     EXPECT_EQ(game.Do("get LegendaryDeal interactable"), "true");
 }
 
-TEST(ShopCrashJourney, AGameKilledBetweenPayingAndCreditingIsCreditedOnceWhenItStartsAgain) {
+/// The free-play seconds left, as the game last stored them.
+float FreePlayTimeOf(const DrivenGame& game) {
+    const std::string text = Files::Read(game.DataFolder() / "Preferences.json").value();
+    return nlohmann::json::parse(text).at("free_time_key").get<float>();
+}
+
+TEST(ShopCrashJourney, AGameKilledBetweenPayingAndCreditingIsCreditedOnceWithItsFreePlayTimeWhenItStartsAgain) {
     server::TestServer server;
     CreditHoldingProxy proxy(server.Url());
     std::vector<std::string> options = WithServer(server);
@@ -264,17 +271,23 @@ TEST(ShopCrashJourney, AGameKilledBetweenPayingAndCreditingIsCreditedOnceWhenItS
     ReachLandingMenu(game);
     const int before = BuxOf(game);
 
-    game.Do("tap ShopTab\n tap BuxPack1\n tap PaymentSheet/Pay\n wait-log \"Processing purchase\"");
+    // Leaving the app stores the free-play clock.
+    game.Do("background\n foreground\n tap ShopTab\n tap BuxPack1\n tap PaymentSheet/Pay");
+    game.Do("wait-log \"Processing purchase\"");
     for (int tries = 0; tries < 100 && !proxy.HasHeldACredit; ++tries)
         game.Do("wait 0.1");
     ASSERT_TRUE(proxy.HasHeldACredit);
     game.Kill();
+    const float freeTime = FreePlayTimeOf(game);
 
     proxy.HoldsCredits = false;
     for (int launch = 0; launch < 2; ++launch) {
         game.Restart();
         WaitForLandingMenu(game);
         EXPECT_EQ(BuxOf(game), before + 500);
+        // The clock runs down while the game boots, by a few seconds of its stepped time.
+        EXPECT_LE(FreePlayTimeOf(game), freeTime + 600);
+        EXPECT_GT(FreePlayTimeOf(game), freeTime + 600 - 60) << "launch " << launch;
     }
 }
 

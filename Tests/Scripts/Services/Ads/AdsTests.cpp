@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
 #include "Scripts/Infrastructure/Utilities/TarvoHelper.h"
 #include "Scripts/Services/Ads/SkimmoAdsManager.h"
+#include "Scripts/Services/Purchasing/PurchasingManager.h"
 #include "Scripts/Services/RemoteConfig/RemoteConfigManager.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Tarvo-Ads/Runtime/Core/TarvoAds.h"
@@ -94,7 +95,7 @@ TEST_F(Ads, TheFirstChanceOfEachPlaySessionIsPassedOver) {
     EXPECT_FALSE(MeetsInterstitial());
     EXPECT_TRUE(MeetsInterstitial());
 
-    SkimmoAdsManager::Singleton()->OnItemPurchaseCompleted();
+    PurchasingManager::ItemPurchaseCompletedEvent.Raise({});
     EXPECT_NEAR(TarvoAds::RefreshFreePlayTime(), 600, 1);
 }
 
