@@ -1,4 +1,5 @@
 #include "Server/Api/Backend.h"
+#include "Server/Common/AppVersion.h"
 #include "Server/Common/Log.h"
 #include "Server/Common/Secrets.h"
 
@@ -51,7 +52,10 @@ void Describe(CLI::App& app, Options& options) {
     key->needs(certificate);
     app.add_flag("--allow-plain-http", options.AllowPlainHttp, "Serve beyond loopback without TLS, as behind a proxy");
     app.add_option("--test-store", options.HasTestStore, "on or off; by default on only for players on this machine");
-    app.add_option("--minimum-app-version", options.Api.MinimumAppVersion, "Older games are told to update");
+    app.add_option("--minimum-app-version", options.Api.MinimumAppVersion, "Older games are told to update")
+        ->check(CLI::Validator(
+            [](const std::string& text) { return ParseAppVersion(text) ? "" : "not a version such as 1.2.3"; },
+            "VERSION"));
     app.add_option("--rate-limit", options.Api.RateLimit, "Requests a second from one address; 0 for no limit")
         ->check(CLI::Range(0, 1'000'000));
     app.add_option("--connection-limit", options.Http.MostConnectionsPerAddress, "Connections from one address")

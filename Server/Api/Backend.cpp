@@ -11,7 +11,6 @@ namespace pw::server {
 namespace {
 
 constexpr std::string_view OperationPrefix = "/v1/";
-constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr int SecondsOfBurst = 4;
 constexpr int SlowThreads = 2;
 constexpr size_t MostSlowJobsWaiting = 64;
@@ -46,6 +45,17 @@ HttpResponse Explain(std::exception_ptr failure, std::string_view operation) {
         Log("{} failed: {}", operation, error.what());
         return Failure({500, ReasonCode::InternalError, "Something went wrong on the server."});
     }
+}
+
+/// Empty unless `authorization` is a bearer token, whose scheme may be in any case.
+std::string BearerToken(std::string_view authorization) {
+    constexpr std::string_view Scheme = "bearer";
+    if (authorization.size() <= Scheme.size() || authorization[Scheme.size()] != ' ' ||
+        !std::ranges::equal(authorization.substr(0, Scheme.size()), Scheme,
+                            [](unsigned char a, char b) { return std::tolower(a) == b; }))
+        return {};
+    authorization.remove_prefix(Scheme.size());
+    return std::string(authorization.substr(std::min(authorization.find_first_not_of(' '), authorization.size())));
 }
 
 Reply CheckHealth(Connection& db) {
@@ -122,12 +132,11 @@ void Backend::Dispatch(HttpRequest http, const Respond& respond) {
 
     std::string name = http.Target.substr(OperationPrefix.size());
     const Routes::Route& route = _routes.Find(name);
-    const bool hasToken = http.Authorization.starts_with(BearerPrefix);
     const Request request{.Options = _options,
                           .Game = _content,
                           .OwnRelay = _relay,
                           .Args = Arguments::Parse(http.Body, "The request"),
-                          .Token = hasToken ? http.Authorization.substr(BearerPrefix.size()) : "",
+                          .Token = BearerToken(http.Authorization),
                           .Address = std::move(http.Address)};
     if (route.Slow)
         RunSlowly([this, &route, request] { return route.Slow(request, _database); }, std::move(name), respond);

@@ -14,7 +14,7 @@ class Database;
 class Relay;
 
 struct BackendOptions {
-    /// Dotted numbers. Empty admits every version.
+    /// A version that `ParseAppVersion` reads. Empty admits every version.
     std::string MinimumAppVersion;
     /// Requests a second from one address; 0 for no limit.
     int RateLimit = 50;

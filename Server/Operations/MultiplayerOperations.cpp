@@ -45,11 +45,11 @@ Json HostRelayServer(Call& call) {
 
 // Not in one transaction, where a wrong code would undo its own count.
 Reply JoinRelay(const Request& request, Database& database) {
-    const std::string code = request.Args.Text("joinCode");
     std::string guestId;
     std::optional<LobbyListing> lobby;
     database.Run([&](Connection& db) {
         guestId = LockSignedInAccount(db, request.Token).Id();
+        const std::string code = request.Args.Text("joinCode");
         CountAttempt(db, "join " + guestId, MostJoinsPerAccount);
         CountAttempt(db, "join " + request.Address, MostJoinsPerAddress);
         lobby = FindLobby(db, code);

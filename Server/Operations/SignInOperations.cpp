@@ -1,4 +1,5 @@
 #include "Scripts/Rules/PlayerName.h"
+#include "Server/Common/AppVersion.h"
 #include "Server/Common/Secrets.h"
 #include "Server/Database/Database.h"
 #include "Server/Game/Aviary.h"
@@ -9,8 +10,6 @@
 #include "Server/Operations/Operations.h"
 
 #include <fmt/format.h>
-
-#include <cstring>
 
 namespace pw::server {
 namespace {
@@ -27,8 +26,16 @@ ApiError ProfileMissing() {
     return {403, ReasonCode::ProfileMissing, "There is no such account."};
 }
 
+/// A game that does not say its version is taken for one older than any.
 void CheckAppVersion(const Request& request) {
-    if (strverscmp(request.Args.TextOr("appVersion", "").c_str(), request.Options.MinimumAppVersion.c_str()) < 0)
+    std::optional<std::vector<int>> version;
+    if (request.Args.Has("appVersion")) {
+        version = ParseAppVersion(request.Args.Text("appVersion"));
+        if (!version)
+            throw ApiError(400, ReasonCode::MalformedRequest, "'appVersion' is not a version such as 1.2.3.");
+    }
+    const std::string& minimum = request.Options.MinimumAppVersion;
+    if (!minimum.empty() && (!version || !IsAtLeast(*version, ParseAppVersion(minimum).value())))
         throw ApiError(403, ReasonCode::AppTooOld, "This version of the game is too old. Please update it.");
 }
 

@@ -1,5 +1,7 @@
 #include "Tests/Server/ServerTest.h"
 
+#include <fmt/format.h>
+
 namespace pw::server {
 
 using testing::HasSubstr;
@@ -92,6 +94,18 @@ TEST_P(Accounts, ASessionEndsByLogoutAgeOrNewerSessions) {
     EXPECT_EQ(reasonFor(_player.Token), ReasonCode::SessionExpired);
 }
 
+TEST_P(Accounts, TheTokensSchemeIsReadInAnyCaseAndACallWithoutATokenIsRefusedAlike) {
+    for (const char* scheme : {"Bearer", "bearer", "BEARER"}) {
+        const std::string call =
+            fmt::format("POST /v1/player/attributes HTTP/1.1\r\nAuthorization: {} {}\r\nContent-Length: 0\r\n\r\n",
+                        scheme, _player.Token);
+        EXPECT_EQ(_player.Send(call).Status, 200) << scheme;
+    }
+    ApiClient stranger(_server.Url());
+    for (const char* operation : {"player/attributes", "script/run", "identity/attachEmail", "relay/join"})
+        EXPECT_EQ(stranger.Try(operation).Reason(), ReasonCode::NoSession) << operation;
+}
+
 TEST_P(Accounts, AnEmailAddressRecoversItsAccountOnAnotherDevice) {
     EXPECT_EQ(Attach(_player, "nonsense").Reason(), ReasonCode::InvalidCredentials);
     EXPECT_EQ(Attach(_player, "pip@example.org", "short").Reason(), ReasonCode::InvalidCredentials);
@@ -155,10 +169,22 @@ TEST_P(Accounts, OldGamesAndGamesServicesAreTurnedAway) {
     const auto signIn = [&](Json version) {
         return client.Try("auth/anonymous", {{"secret", _player.Secret}, {"appVersion", version}}).Reason();
     };
-    EXPECT_EQ(signIn("1.8.12"), ReasonCode::AppTooOld);
-    EXPECT_EQ(signIn(nullptr), ReasonCode::AppTooOld);
-    EXPECT_EQ(signIn("1.9.0"), 0);
-    EXPECT_EQ(signIn("1.10.0"), 0);
+    const std::pair<Json, int> versions[] = {{"1.8.12", ReasonCode::AppTooOld},
+                                             {"0.99", ReasonCode::AppTooOld},
+                                             {nullptr, ReasonCode::AppTooOld},
+                                             {"1.9.0", 0},
+                                             {"1.9", 0},
+                                             {"2", 0},
+                                             {"1.10.0", 0},
+                                             {"1.9.0.1", 0},
+                                             {"a.b.c", ReasonCode::MalformedRequest},
+                                             {"1..9", ReasonCode::MalformedRequest},
+                                             {"1.9.0 (218)", ReasonCode::MalformedRequest},
+                                             {"v1.9.0", ReasonCode::MalformedRequest},
+                                             {"1.-9", ReasonCode::MalformedRequest},
+                                             {"99999999999", ReasonCode::MalformedRequest}};
+    for (const auto& [version, reason] : versions)
+        EXPECT_EQ(signIn(version), reason) << version;
     EXPECT_EQ(client.Try("auth/google", Credentials("player")).Reason(), ReasonCode::UnsupportedSignIn);
 }
 

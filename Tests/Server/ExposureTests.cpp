@@ -138,6 +138,8 @@ TEST(Operating, AServerThatCannotWorkSafelySaysWhy) {
     const TestAssets assets;
     EXPECT_THAT(WhyItCannotStart({.Assets = assets.Path(), .Arguments = {"--listen=0.0.0.0"}}),
                 HasSubstr("in the clear"));
+    EXPECT_THAT(WhyItCannotStart({.Assets = assets.Path(), .Arguments = {"--minimum-app-version=latest"}}),
+                HasSubstr("not a version"));
 
     assets.Write("Data/ProgressRewards.json", R"({"hole_rewards": {}, "course_rewards": {},
         "xp_level_rewards": {"2": {"items": [{"defId": "Omelette", "quantity": 1}]}}})");
