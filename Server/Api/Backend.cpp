@@ -1,5 +1,6 @@
 #include "Server/Api/Backend.h"
 
+#include "Server/Api/AtMostOnce.h"
 #include "Server/Common/Log.h"
 #include "Server/Game/Lobbies.h"
 #include "Server/Game/Orders.h"
@@ -116,6 +117,7 @@ void Backend::Sweep() {
     try {
         _database.Run(ForgetExpiredSessions);
         _database.Run(ForgetExpiredAttempts);
+        _database.Run(ForgetAnsweredRequests);
         _database.Run([this](Connection& db) { RenewLobbiesOf(db, _relay); });
     } catch (const std::exception& error) {
         Log("Sweeping failed: {}", error.what());
@@ -132,7 +134,8 @@ void Backend::Dispatch(HttpRequest http, const Respond& respond) {
 
     std::string name = http.Target.substr(OperationPrefix.size());
     const Routes::Route& route = _routes.Find(name);
-    const Request request{.Options = _options,
+    const Request request{.Operation = name,
+                          .Options = _options,
                           .Game = _content,
                           .OwnRelay = _relay,
                           .Args = Arguments::Parse(http.Body, "The request"),

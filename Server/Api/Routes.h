@@ -23,6 +23,8 @@ struct BackendOptions {
 };
 
 struct Request {
+    /// As in the path, such as "script/run".
+    std::string Operation;
     const BackendOptions& Options;
     const Content& Game;
     Relay& OwnRelay;

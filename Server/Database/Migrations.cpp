@@ -94,6 +94,17 @@ const Migration Migrations[] = {
             occurred_at_ms BIGINT NOT NULL,
             data TEXT NOT NULL,
             PRIMARY KEY (batch_id, sequence)))"}},
+    // Replaces the entity that held only an account's last call.
+    {6,
+     {R"(CREATE TABLE answered_requests (
+            account_id TEXT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+            operation TEXT NOT NULL,
+            request_id TEXT NOT NULL,
+            reply TEXT NOT NULL,
+            answered_at_ms BIGINT NOT NULL,
+            PRIMARY KEY (account_id, operation, request_id)))",
+      "CREATE INDEX answered_requests_by_age ON answered_requests (answered_at_ms)",
+      "DELETE FROM entities WHERE type = 'last_call'"}},
 };
 
 } // namespace

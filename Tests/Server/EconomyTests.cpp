@@ -25,6 +25,31 @@ TEST_P(Economy, APurchaseSpendsExactlyItsPriceOrNothing) {
     EXPECT_EQ(Bux(), 50);
 }
 
+TEST_P(Economy, ACallSentAgainIsAnsweredAsBeforeWhateverTheAccountsOtherDevicesDidMeanwhile) {
+    const TestServer tabletsServer(Options());
+    ApiClient tablet(tabletsServer.Url());
+    tablet.Secret = _player.Secret;
+    tablet.SignIn();
+    _server.SetBux(_player.AccountId, 3 * EggPrice);
+    const auto withId = [](Json request) {
+        request["requestId"] = "5d1ab0c2e86f4f0aa1c3b7e2d9f04a61";
+        return request;
+    };
+    const Json purchase = withId({{"defId", "EggCommon"}, {"quantity", 1}});
+
+    const ApiReply first = _player.Try("items/purchase", purchase);
+    ASSERT_EQ(first.Status, 200);
+    const std::string egg = tablet.Buy("EggCommon");
+    EXPECT_EQ(_player.Try("items/purchase", purchase).Body, first.Body);
+    EXPECT_EQ(tablet.Try("items/purchase", purchase).Body, first.Body) << "the same account";
+
+    const ApiReply opened =
+        _player.Try("script/run", withId({{"scriptName", "client/OpenEgg"}, {"scriptData", {{"itemId", egg}}}}));
+    EXPECT_TRUE(opened.Body.at("data").at("response").contains("hatched_bird")) << opened.Body;
+    EXPECT_EQ(Bux(), EggPrice);
+    EXPECT_EQ(_player.Items().size(), 1u);
+}
+
 TEST_P(Economy, PagesGiveEveryItemOnceOldestFirst) {
     _server.SetBux(_player.AccountId, 120 * EggPrice);
     Json bought = Json::array();
