@@ -105,6 +105,8 @@ const Migration Migrations[] = {
             PRIMARY KEY (account_id, operation, request_id)))",
       "CREATE INDEX answered_requests_by_age ON answered_requests (answered_at_ms)",
       "DELETE FROM entities WHERE type = 'last_call'"}},
+    // Which session placed an order, to tell the account's devices apart.
+    {7, {"ALTER TABLE orders ADD COLUMN session_digest TEXT NOT NULL DEFAULT ''"}},
 };
 
 } // namespace

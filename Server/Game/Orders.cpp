@@ -12,6 +12,9 @@ namespace {
 
 /// Every payment sheet that is closed leaves one behind.
 constexpr int MostUnpaidOrders = 64;
+/// How long another device's unpaid order keeps a product that is sold once from being ordered. Its payment sheet is
+/// open that long at most, and may be deferred by 30 seconds.
+constexpr std::int64_t UnpaidOrderHoldsMilliseconds = 5 * 60 * 1000;
 
 struct Order {
     std::string StoreId;
@@ -69,6 +72,30 @@ Json GoodsOnOffer(const Account& player, const Content& content, const Product& 
     return goods;
 }
 
+/// What an account can have only once, or only what it holds of: while one order for it is open, no other is placed.
+bool IsSoldOnce(const Product& product) {
+    return product.IsPremium || product.IsPiggyBank || product.IsDailyDeal || product.BundleBird;
+}
+
+/// A device that closed its payment sheet may order again at once, and replaces its earlier order. Another device's
+/// order stands in the way until it is credited, or until it has gone unpaid for too long.
+void ClearTheWayFor(Account& player, const Product& product, const std::string& sessionDigest) {
+    const auto open = player.Db().Select<std::string, std::int64_t, std::int64_t>(
+        "SELECT session_digest, created_at_ms, paid_at_ms FROM orders "
+        "WHERE account_id = :account_id AND product_id = :product_id AND rewards = 'null'",
+        player.Id(), product.StoreId);
+    for (const auto& [session, createdAt, paidAt] : open) {
+        if (paidAt != 0)
+            throw ApiError(400, ReasonCode::NotForSale, "An earlier payment for this has yet to be credited.");
+        if (session != sessionDigest && UnixMilliseconds() < createdAt + UnpaidOrderHoldsMilliseconds)
+            throw ApiError(400, ReasonCode::NotForSale,
+                           "This is being bought on another device. Try again in a few minutes.");
+    }
+    player.Db().Execute(
+        "DELETE FROM orders WHERE account_id = :account_id AND product_id = :product_id AND paid_at_ms = 0",
+        player.Id(), product.StoreId);
+}
+
 void NoteAsBought(Account& player, const Json& goods) {
     const std::string itemId = goods.at("item");
     Offers offers = Offers::Load(player);
@@ -85,7 +112,10 @@ void NoteAsBought(Account& player, const Json& goods) {
 
 Json HandOver(Account& player, const Content& content, const Json& goods) {
     Json rewards = Json::object();
-    if (const int bux = goods.at("bux"); bux > 0) {
+    int bux = goods.at("bux");
+    if (goods.at("piggy_bank").get<bool>())
+        bux = std::min(bux, Offers::Load(player).PiggyBankBux);
+    if (bux > 0) {
         player.AddBux(bux);
         rewards["bux"] = bux;
     }
@@ -114,13 +144,18 @@ void MakeReceiptKey(Connection& db) {
                NewToken());
 }
 
-std::string PlaceOrder(Account& player, const Content& content, const std::string& storeId) {
+std::string PlaceOrder(Account& player, const Content& content, const std::string& storeId,
+                       const std::string& sessionToken) {
     const Product* product = content.Store.FindByStoreId(storeId);
     RequireOnOffer(product);
+    const Json goods = GoodsOnOffer(player, content, *product);
+    const std::string sessionDigest = Digest(sessionToken);
+    if (IsSoldOnce(*product))
+        ClearTheWayFor(player, *product, sessionDigest);
     const std::string id = NewId();
-    player.Db().Execute("INSERT INTO orders (id, account_id, product_id, goods, created_at_ms) "
-                        "VALUES (:id, :account_id, :product_id, :goods, :now)",
-                        id, player.Id(), storeId, GoodsOnOffer(player, content, *product).dump(), UnixMilliseconds());
+    player.Db().Execute("INSERT INTO orders (id, account_id, product_id, goods, created_at_ms, session_digest) "
+                        "VALUES (:id, :account_id, :product_id, :goods, :now, :session)",
+                        id, player.Id(), storeId, goods.dump(), UnixMilliseconds(), sessionDigest);
     player.Db().Execute("DELETE FROM orders WHERE account_id = :account_id AND paid_at_ms = 0 AND id NOT IN "
                         "(SELECT id FROM orders WHERE account_id = :same_account_id AND paid_at_ms = 0 "
                         "ORDER BY created_at_ms DESC LIMIT :most)",

@@ -64,7 +64,7 @@ Json ReadPrices(Call& call) {
 
 Json OrderProduct(Call& call) {
     RequireTestStore(call);
-    return {{"transactionId", PlaceOrder(call.Player, call.Game, call.Args.Text("productId"))}};
+    return {{"transactionId", PlaceOrder(call.Player, call.Game, call.Args.Text("productId"), call.Token)}};
 }
 
 Json Pay(Call& call) {
