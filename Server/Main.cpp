@@ -58,6 +58,9 @@ void Describe(CLI::App& app, Options& options) {
             "VERSION"));
     app.add_option("--rate-limit", options.Api.RateLimit, "Requests a second from one address; 0 for no limit")
         ->check(CLI::Range(0, 1'000'000));
+    app.add_option("--account-limit", options.Api.AccountLimit,
+                   "New accounts from one address in five minutes; 0 for no limit")
+        ->check(CLI::Range(0, 1'000'000));
     app.add_option("--connection-limit", options.Http.MostConnectionsPerAddress, "Connections from one address")
         ->check(CLI::PositiveNumber);
     app.add_option("--timeout", options.Http.Timeout, "Seconds that a slow or idle connection is given")

@@ -18,6 +18,8 @@ struct BackendOptions {
     std::string MinimumAppVersion;
     /// Requests a second from one address; 0 for no limit.
     int RateLimit = 50;
+    /// New accounts from one address in five minutes; 0 for no limit.
+    int AccountLimit = 20;
     /// It gives its goods away.
     bool HasTestStore = false;
 };

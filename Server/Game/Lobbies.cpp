@@ -45,6 +45,17 @@ void UnlistLobby(Connection& db, const relay::AllocationId& id) {
     db.Execute("DELETE FROM lobbies WHERE allocation_id = :id", ToBase64(id));
 }
 
+std::vector<relay::AllocationId> UnlistLobbiesOfHost(const Account& host, const Relay& relay) {
+    std::vector<relay::AllocationId> ours;
+    for (const auto& [id, address, port] : host.Db().Select<std::string, std::string, std::uint16_t>(
+             "DELETE FROM lobbies WHERE account_id = :account RETURNING allocation_id, relay_address, relay_port",
+             host.Id())) {
+        if (address == relay.PublicAddress() && port == relay.Port())
+            FromBase64(id, ours.emplace_back());
+    }
+    return ours;
+}
+
 void UnlistLobbiesOf(Connection& db, const Relay& relay) {
     db.Execute("DELETE FROM lobbies WHERE relay_address = :address AND relay_port = :port", relay.PublicAddress(),
                relay.Port());

@@ -19,6 +19,8 @@ LobbyListing ListLobby(const Account& host, const Relay& relay);
 /// The code may be in any case.
 std::optional<LobbyListing> FindLobby(Connection& db, std::string_view joinCode);
 void UnlistLobby(Connection& db, const relay::AllocationId& id);
+/// Removes the codes of every lobby that `host` opened, and returns the allocations of those that are on `relay`.
+std::vector<relay::AllocationId> UnlistLobbiesOfHost(const Account& host, const Relay& relay);
 
 /// At start-up: those that this relay had when it last ran.
 void UnlistLobbiesOf(Connection& db, const Relay& relay);

@@ -12,6 +12,7 @@ namespace {
 constexpr int MostGuests = 100;
 // In five minutes. A household's players share an address.
 constexpr int MostLobbiesPerAccount = 30;
+constexpr int MostLobbiesPerAddress = 100;
 constexpr int MostJoinsPerAccount = 20;
 constexpr int MostJoinsPerAddress = 100;
 
@@ -36,7 +37,11 @@ Json HostRelayServer(Call& call) {
     CheckAccessToken(call);
     const int mostGuests = call.Args.Integer("maxConnections", 1, MostGuests);
     CountAttempt(call.Player.Db(), "host " + call.Player.Id(), MostLobbiesPerAccount);
+    CountAttempt(call.Player.Db(), "host from " + call.Address, MostLobbiesPerAddress);
 
+    // A player hosts one match at a time. A lobby on another server keeps its host, if it came, but nobody new.
+    for (const relay::AllocationId& id : UnlistLobbiesOfHost(call.Player, call.OwnRelay))
+        call.OwnRelay.CloseLobby(id);
     const LobbyListing lobby = ListLobby(call.Player, call.OwnRelay);
     if (!call.OwnRelay.OpenLobby(lobby.Place, mostGuests))
         throw ApiError(503, ReasonCode::Unavailable, "There is no room for another lobby. Try again in a moment.");

@@ -108,6 +108,9 @@ Reply WelcomeBack(const Request& request, Connection& db, const std::string& acc
 /// None when another request has just created an account with this identity.
 std::optional<Reply> TryCreateAccount(const Request& request, Connection& db, const Identity& identity,
                                       const std::string& passwordHash) {
+    // An account costs a stranger nothing but this, and each may host a lobby.
+    if (request.Options.AccountLimit > 0)
+        CountAttempt(db, "new account from " + request.Address, request.Options.AccountLimit);
     Account player = Account::Create(db);
     if (TryAttach(player, identity, passwordHash))
         return Welcome(request, player, true);

@@ -27,6 +27,8 @@ public:
         return _switchboard.OpenLobby(std::move(allocation), mostGuests, UnixSeconds());
     }
 
+    void CloseLobby(const relay::AllocationId& id) { _switchboard.CloseLobby(id); }
+
 private:
     void Run(std::stop_token stop) {
         while (!stop.stop_requested()) {
@@ -65,6 +67,10 @@ void Relay::Stop() {
 
 bool Relay::OpenLobby(Allocation allocation, int mostGuests) {
     return _exchange->OpenLobby(std::move(allocation), mostGuests);
+}
+
+void Relay::CloseLobby(const relay::AllocationId& id) {
+    _exchange->CloseLobby(id);
 }
 
 } // namespace pw::server

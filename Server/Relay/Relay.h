@@ -20,8 +20,10 @@ struct RelayOptions {
 /// Forwards packets between each lobby's host and its guests, on one thread of its own. See docs/relay.md.
 class Relay {
 public:
-    /// How long a seat can be taken after it was handed out, and a new lobby waits for its host.
+    /// How long a seat can be taken after it was handed out.
     static constexpr std::int64_t SeatSeconds = 60;
+    /// How long a new lobby waits for its host, who comes straight after asking for it.
+    static constexpr std::int64_t HostSeconds = 20;
 
     /// Runs on the relay's thread, so it must not block.
     using LobbyEnded = std::function<void(const relay::AllocationId&)>;
@@ -39,6 +41,8 @@ public:
 
     /// From any thread. The lobby lasts until its host leaves; false if there is no room for it.
     bool OpenLobby(Allocation allocation, int mostGuests);
+    /// From any thread. The lobby ends soon, as if its host had left, and no longer counts against the room.
+    void CloseLobby(const relay::AllocationId& id);
 
 private:
     class Exchange;

@@ -22,14 +22,27 @@ Switchboard::Switchboard(RelayLinks& links, Relay::LobbyEnded onLobbyEnded, std:
 
 bool Switchboard::OpenLobby(Allocation allocation, int mostGuests, std::int64_t now) {
     const std::lock_guard lock(_lobbiesMutex);
-    if (_lobbies.size() >= RelayLinks::Capacity)
+    if (_lobbies.size() - _closing.size() >= RelayLinks::Capacity)
         return false;
     const relay::AllocationId id = allocation.Id;
     _lobbies[id] = {std::move(allocation), static_cast<std::size_t>(mostGuests), now};
     return true;
 }
 
+void Switchboard::CloseLobby(const relay::AllocationId& id) {
+    const std::lock_guard lock(_lobbiesMutex);
+    if (_lobbies.contains(id))
+        _closing.insert(id);
+}
+
 void Switchboard::Tick(std::int64_t now) {
+    std::vector<relay::AllocationId> closing;
+    {
+        const std::lock_guard lock(_lobbiesMutex);
+        closing.assign(_closing.begin(), _closing.end());
+    }
+    for (const relay::AllocationId& id : closing)
+        EndLobby(*FindLobby(id));
     if (std::exchange(_now, now) != now)
         Sweep();
 }
@@ -51,7 +64,7 @@ void Switchboard::Sweep() {
         }
     }
     const auto isAbandoned = [&](const Lobby& lobby) {
-        return !lobby.Host && _now > lobby.OpenedAt + Relay::SeatSeconds;
+        return !lobby.Host && _now > lobby.OpenedAt + Relay::HostSeconds;
     };
     for (const Lobby* lobby : LobbiesWhere(isAbandoned))
         EndLobby(*lobby);
@@ -186,6 +199,7 @@ void Switchboard::EndLobby(const Lobby& lobby) {
     _onLobbyEnded(id);
     const std::lock_guard lock(_lobbiesMutex);
     _lobbies.erase(id);
+    _closing.erase(id);
 }
 
 Switchboard::Lobby* Switchboard::FindLobby(const relay::AllocationId& id) {

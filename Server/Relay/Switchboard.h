@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace pw::server {
 
@@ -18,12 +19,14 @@ public:
     /// `now` is in Unix seconds.
     Switchboard(RelayLinks& links, Relay::LobbyEnded onLobbyEnded, std::int64_t now);
 
-    /// From any thread; everything else only from the relay's. False if there is no room.
+    /// From any thread; everything else only from the relay's but `CloseLobby`. False if there is no room.
     bool OpenLobby(Allocation allocation, int mostGuests, std::int64_t now);
+    /// From any thread. The lobby ends at the next `Tick`.
+    void CloseLobby(const relay::AllocationId& id);
 
     /// Whether nobody is connected, as of the last `Tick`.
     bool IsIdle() const { return _isIdle; }
-    /// Lets go of those who are out of time, once a second.
+    /// Ends the lobbies that were closed, and lets go of those who are out of time once a second.
     void Tick(std::int64_t now);
     /// Ends every lobby, as the relay stops.
     void EndAll();
@@ -79,6 +82,8 @@ private:
     /// Guards the map alone: other threads only add to it, and a lobby in it belongs to the relay's thread.
     std::mutex _lobbiesMutex;
     std::map<relay::AllocationId, Lobby> _lobbies;
+    /// Lobbies that are to end, and no longer count against the room.
+    std::set<relay::AllocationId> _closing;
     std::int64_t _now = 0;
     bool _isIdle = true;
 };

@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 #include <openssl/ssl.h>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace pw::server {
 namespace {
@@ -108,6 +111,8 @@ Json ApiClient::Birds() {
 }
 
 void ApiClient::Connect() {
+    if (!SourceAddress.empty())
+        return ConnectFrom(SourceAddress);
     if (_url.starts_with("https")) {
         const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
         SSL_CTX_load_verify_file(tls.get(), _trustedCertificate.c_str());
@@ -118,6 +123,20 @@ void ApiClient::Connect() {
     }
     BIO_set_conn_hostname(_stream.get(), _url.substr(_url.find("//") + 2).c_str());
     BIO_set_conn_mode(_stream.get(), BIO_SOCK_NODELAY);
+}
+
+void ApiClient::ConnectFrom(const std::string& address) {
+    const std::string hostAndPort = _url.substr(_url.find("//") + 2);
+    sockaddr_in from{.sin_family = AF_INET};
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(std::stoi(hostAndPort.substr(hostAndPort.rfind(':') + 1)))};
+    if (!_url.starts_with("http:") || inet_pton(AF_INET, address.c_str(), &from.sin_addr) != 1 ||
+        inet_pton(AF_INET, hostAndPort.substr(0, hostAndPort.rfind(':')).c_str(), &to.sin_addr) != 1)
+        throw std::invalid_argument("Only plain HTTP to an IPv4 address can come from another address");
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    _stream.reset(BIO_new_socket(socket, BIO_CLOSE));
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+        connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+        throw std::runtime_error(fmt::format("Cannot connect from {} to {}", address, hostAndPort));
 }
 
 ApiReply ApiClient::Receive() {

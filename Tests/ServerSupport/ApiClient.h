@@ -32,6 +32,8 @@ public:
     std::string AccountId;
     /// This device's anonymous secret.
     std::string Secret;
+    /// The loopback address that it calls from, such as "127.0.0.2", to stand for another household. Plain HTTP only.
+    std::string SourceAddress;
 
     ApiReply Send(std::string_view bytes);
     ApiReply Post(std::string_view operation, std::string_view body);
@@ -52,6 +54,7 @@ public:
 
 private:
     void Connect();
+    void ConnectFrom(const std::string& address);
     ApiReply Receive();
 
     std::string _url;

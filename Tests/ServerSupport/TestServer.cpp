@@ -99,6 +99,8 @@ void TestServer::Start() {
                                      "--assets=" + _options.Assets.string(),
                                      "--rate-limit=" + std::to_string(_options.RateLimit),
                                      "--relay-port=0"};
+    if (_options.AccountLimit)
+        command.push_back("--account-limit=" + std::to_string(*_options.AccountLimit));
     command.insert(command.end(), _options.Arguments.begin(), _options.Arguments.end());
     const size_t earlierLog = Log().size();
     _process.emplace(command, _folder.Path() / "log");

@@ -33,6 +33,8 @@ struct TestServerOptions {
     /// The shipped assets by default.
     std::filesystem::path Assets;
     int RateLimit = 0;
+    /// None for the server's own.
+    std::optional<int> AccountLimit = 0;
     std::vector<std::string> Arguments;
 };
 
