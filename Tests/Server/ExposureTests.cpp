@@ -92,6 +92,22 @@ TEST_P(Schema, GetsAnEarlierMigrationThatItLacksBesideALaterOne) {
     EXPECT_THAT(db.Select<int>("SELECT COUNT(*) FROM lobbies"), testing::ElementsAre(std::tuple(0)));
 }
 
+TEST_P(Schema, UpgradesADatabaseOfTheLastReleaseAndItsOpenOrders) {
+    const Json order = _player.Call("teststore/order", {{"productId", "pellowick.premium"}});
+    _server.Stop();
+    Connection db = _server.Connect();
+    db.Execute("DROP TABLE answered_requests");
+    db.Execute("ALTER TABLE orders DROP COLUMN session_digest");
+    db.Execute("DELETE FROM migrations WHERE number >= 6");
+    _server.Start();
+
+    ApiClient player(_server.Url());
+    player.Token = _player.Token;
+    const std::string receipt = player.Call("teststore/pay", order).at("receipt");
+    EXPECT_EQ(player.Call("store/verify", {{"receipt", receipt}}).at("hasPurchasedPremium"), true);
+    EXPECT_TRUE(player.Run("client/WatchAdForBux").contains("bux_added")) << "calls with a request id work";
+}
+
 TEST(Operating, TheShippedDataAgreesWithItself) {
     EXPECT_EQ(WhyItCannotStart({}), "it started");
 }
