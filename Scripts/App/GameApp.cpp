@@ -68,9 +68,11 @@ void GameApp::AddOptions(CLI::App& commandLine, LaunchOptions& options) {
         commandLine.add_flag("--connect-panels", options.ConnectPanels, "Show the LAN, relay and matchmaking panels");
         commandLine.add_flag("--debug-smoothing", options.DebugSmoothing,
                              "Mark where each drawn bird is heading, and show the tick");
+        // A list would otherwise go on taking arguments, the link among them.
         commandLine
             .add_option("--completed-tutorials", options.CompletedTutorials, "Leave these out: welcome,first-egg")
-            ->delimiter(',');
+            ->delimiter(',')
+            ->allow_extra_args(false);
         AddQuickLaunchOptions(commandLine, options);
     }
 }

@@ -1,7 +1,6 @@
 // A link that opens the game may be any text at all: lobby invitations are read from it.
 
 #include "Platform/Core/Exception.h"
-#include "Scripts/Rules/JoinCode.h"
 #include "Scripts/UI/Multiplayer/LobbyLink.h"
 #include "Tests/Fuzz/Fuzz.h"
 
@@ -13,8 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         LobbyLink::QueryOf(url);
         const LobbyLink link = LobbyLink::Parse(url);
-        FuzzExpect(link.LobbyCode.empty() || rules::ParseJoinCode(link.LobbyCode) == link.LobbyCode,
-                   "an accepted lobby code is one that a lobby can have");
         const LobbyLink again = LobbyLink::Parse(link.ToUrl());
         FuzzExpect(again.Language == link.Language && again.LobbyCode == link.LobbyCode,
                    "a link made from an accepted one reads the same");

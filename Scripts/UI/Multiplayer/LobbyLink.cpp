@@ -1,7 +1,6 @@
 #include "Scripts/UI/Multiplayer/LobbyLink.h"
 
 #include "Platform/Core/Exception.h"
-#include "Scripts/Rules/JoinCode.h"
 
 namespace pw {
 
@@ -38,10 +37,7 @@ LobbyLink LobbyLink::Parse(const std::string& url) {
     const auto values = ParseQuery(QueryOf(url));
     if (!values.contains("lang") || !values.contains("lobby"))
         Refuse("it needs both 'lang' and 'lobby'");
-    const std::optional<std::string> code = rules::ParseJoinCode(values.at("lobby"));
-    if (!code && !values.at("lobby").empty())
-        Refuse("no lobby can have that code");
-    return {.Language = values.at("lang"), .LobbyCode = code.value_or("")};
+    return {.Language = values.at("lang"), .LobbyCode = values.at("lobby")};
 }
 
 std::string LobbyLink::ToUrl() const {

@@ -100,7 +100,8 @@ TEST_F(Lobby, TheSharedLinkLeadsANewPlayerThroughTheFirstLaunchIntoTheLobby) {
     host.Do("tap ShareButton\n wait-for \"text=Invitation copied\"");
     EXPECT_EQ(host.Do("clipboard"), "Robin invites you to a round of Pellowick! " + LinkTo(code));
 
-    DrivenGame invited(WithServer(server, {"--real-clock", LinkTo(code)}));
+    // The link comes straight after the list of tutorials to leave out, and is no item of it.
+    DrivenGame invited(WithServer(server, {LinkTo(code), "--real-clock"}));
     PassAgeGate(invited);
     invited.Do("tap NameInput/Input\n type Finch\n tap SubmitNameButton");
     EXPECT_EQ(invited.Do("text LobbyCode"), code);
@@ -126,8 +127,8 @@ TEST_F(Lobby, OnlyAWellFormedLinkTakesARunningGameOutOfItsLobby) {
     ReachLandingMenu(guest, "Wren");
     const std::string ownCode = HostLobby(guest);
 
-    for (const std::string& link : {std::string("https://pellowick.example/game"), LinkTo("AAAAAA"), LinkTo(code + "X"),
-                                    LinkTo(code + "&lobby=" + code), LinkTo(code + "&more"), "game?lobby=" + code}) {
+    for (const std::string& link : {std::string("https://pellowick.example/game"), LinkTo(code + "&lobby=" + code),
+                                    LinkTo(code + "&more"), "game?lobby=" + code}) {
         OpenLink(guest, link);
         guest.Do("wait-log \"no lobby link\"");
     }
@@ -138,6 +139,17 @@ TEST_F(Lobby, OnlyAWellFormedLinkTakesARunningGameOutOfItsLobby) {
     OpenLink(guest, LinkTo(code));
     guest.Do("wait-for LobbyCode/text=" + code);
     host.Do("tap LobbyButton\n wait-for PlayersView/text=Wren");
+}
+
+TEST(LobbyLink, ACodeThatNoLobbyCanHaveIsTriedAndItsFailureShown) {
+    const TestServer server;
+    DrivenGame game(WithServer(server));
+    ReachLandingMenu(game);
+    const std::string ownCode = HostLobby(game);
+    OpenLink(game, LinkTo("ZZZ999"));
+    game.Do("wait-for \"text=Failed to join lobby with code 'ZZZ999'\"\n wait 1\n errors\n key Escape\n wait-gone "
+            "DialogPopup");
+    EXPECT_NE(HostLobby(game), ownCode);
 }
 
 TEST(Hosting, AFailureIsExplainedOverAWorkingMainMenu) {

@@ -8,21 +8,22 @@ namespace {
 
 constexpr const char* LeaveOutTutorials = "--completed-tutorials=welcome,first-egg";
 
-std::vector<std::string> WithBackendAt(const std::string& url, std::vector<std::string> options) {
-    options.insert(options.end(), {"--server", url, "--port", std::to_string(FreeUdpPort())});
-    options.push_back(LeaveOutTutorials);
+std::vector<std::string> WithBackendAt(const std::string& url, const std::vector<std::string>& moreOptions) {
+    std::vector<std::string> options{"--server", url, "--port", std::to_string(FreeUdpPort()), LeaveOutTutorials};
+    // After the list of tutorials, which must not take a link for one of them.
+    options.insert(options.end(), moreOptions.begin(), moreOptions.end());
     return options;
 }
 
 } // namespace
 
-std::vector<std::string> WithServer(const server::TestServer& server, std::vector<std::string> moreOptions) {
-    return WithBackendAt(server.Url(), std::move(moreOptions));
+std::vector<std::string> WithServer(const server::TestServer& server, const std::vector<std::string>& moreOptions) {
+    return WithBackendAt(server.Url(), moreOptions);
 }
 
-std::vector<std::string> WithoutServer(std::vector<std::string> moreOptions) {
+std::vector<std::string> WithoutServer(const std::vector<std::string>& moreOptions) {
     // A privileged port, which no other test can be given.
-    return WithBackendAt("http://127.0.0.1:1", std::move(moreOptions));
+    return WithBackendAt("http://127.0.0.1:1", moreOptions);
 }
 
 std::vector<std::string> WithTutorials(std::vector<std::string> options) {

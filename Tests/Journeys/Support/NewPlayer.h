@@ -10,9 +10,9 @@ namespace pw {
 ///     server::TestServer server;
 ///     DrivenGame game(WithServer(server));
 ///     ReachLandingMenu(game);
-std::vector<std::string> WithServer(const server::TestServer& server, std::vector<std::string> moreOptions = {});
+std::vector<std::string> WithServer(const server::TestServer& server, const std::vector<std::string>& moreOptions = {});
 /// The same with a backend that nobody answers for.
-std::vector<std::string> WithoutServer(std::vector<std::string> moreOptions = {});
+std::vector<std::string> WithoutServer(const std::vector<std::string>& moreOptions = {});
 /// Those two leave out the welcome and the first egg's tutorial. This puts them back.
 std::vector<std::string> WithTutorials(std::vector<std::string> options);
 
