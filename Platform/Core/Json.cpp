@@ -59,8 +59,8 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-std::string DumpJson(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string DumpJson(const Json& json, int indent) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 namespace detail {

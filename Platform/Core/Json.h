@@ -38,8 +38,8 @@ public:
 
 /// Throws `JsonException` for malformed or absurdly deep text.
 Json ParseJson(std::string_view text);
-/// Compact; invalid UTF-8 is replaced.
-std::string DumpJson(const Json& json);
+/// Compact, or with `indent` spaces to a level; invalid UTF-8 is replaced.
+std::string DumpJson(const Json& json, int indent = -1);
 
 struct JsonProfile {
     /// Whether a member that is none is written as null. On reading, a null member is always skipped.

@@ -90,7 +90,7 @@ Task<SharedBrainCloudSessionStatus>
 BrainCloudClientSessionManager::AuthenticateBrainCloudPlayerAsync(BackendClient::SignIn signIn,
                                                                   bool shouldSendAuthenticationPayload) {
     if (shouldSendAuthenticationPayload) {
-        const std::string details = DumpJson(GetAuthenticationPayload());
+        const std::string details = DumpJson(GetAuthenticationPayload(), 2);
         signIn.ExtraJson[TarvoKey::OfflineAccountDetails] = details;
         DebugLog("Adding offlineAccountDetails to Authentication payload:\n{0}", details);
     }

@@ -4,6 +4,7 @@
 #include "Platform/Core/PendingReply.h"
 #include "Scripts/Rules/ReasonCode.h"
 #include "Tests/Scripts/Backend/PlayerTest.h"
+#include "Tests/Scripts/Backend/ServerLine.h"
 
 namespace pw {
 namespace {
@@ -92,6 +93,19 @@ TEST_F(Offline, AHoleFinishedDuringASignInIsKept) {
     EXPECT_EQ(Progress().GetTotalStars(), 1);
     EXPECT_EQ(CurrentWealth(), earned);
     EXPECT_EQ(SyncedWealth(), earned);
+}
+
+TEST_F(Offline, WhatWasPlayedHereTravelsWithTheSignInAsIndentedText) {
+    const ServerLine line(_server.Url());
+    Session().BC->Init(line.Url(), "1.0.0");
+    Account().PlayerName = "Wren";
+    Finish(0, Pars::GoldFlaps);
+    SignIn();
+
+    const Json extra = ParseJson(line.BodyOf("auth/anonymous")).at("extraJson");
+    const std::string details = extra.at("offline_account_details");
+    EXPECT_EQ(details, ParseJson(details).dump(2));
+    EXPECT_EQ(ParseJson(details).at("player_name"), "Wren");
 }
 
 TEST_F(Offline, DamagedCachesAndAccountCountAsMissing) {
