@@ -57,8 +57,10 @@ Task<> SkimmoRecoverAccount::OnRecoveryDetailsSubmitted(std::string email, std::
         const Task<bool> attempt = TryRecover(std::move(email), std::move(password));
         hasRecovered = co_await attempt;
         if (!hasRecovered) {
-            OverlayBackground::Instance()->ShowText(_recoveryFailedLocalizedString);
+            const Task<> failureShown = OverlayBackground::Instance()->ShowText(_recoveryFailedLocalizedString);
             const auto signingIn = SkimmoClientSessionManager::Singleton()->AuthenticatePlayer();
+            // The failure stays that long once it has faded in, so that it can be read.
+            co_await failureShown;
             co_await DelayRealtime(FailureTextDuration);
             co_await signingIn;
         }

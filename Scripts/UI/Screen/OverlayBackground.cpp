@@ -74,18 +74,19 @@ void OverlayBackground::Clear() {
     HideLoadingSpinner();
 }
 
-void OverlayBackground::ShowText(const LocalizedString& text) {
+Task<> OverlayBackground::ShowText(LocalizedString text) {
     Tweens::Kill(_text);
     if (!_text->IsActiveSelf()) {
         _text->SetLocalized(text);
         _text->SetAlpha(1);
         _text->SetActive(true);
-        return;
+        co_return;
     }
-    Tweens::NewSequence(_text)
-        .Append(Tweens::Fade(_text, 0, TextFadeDuration))
-        .AppendCallback([this, text] { _text->SetLocalized(text); })
-        .Append(Tweens::Fade(_text, 1, TextFadeDuration));
+    const Sequence crossFade = Tweens::NewSequence(_text)
+                                   .Append(Tweens::Fade(_text, 0, TextFadeDuration))
+                                   .AppendCallback([this, text] { _text->SetLocalized(text); })
+                                   .Append(Tweens::Fade(_text, 1, TextFadeDuration));
+    co_await crossFade;
 }
 
 void OverlayBackground::HideText() {

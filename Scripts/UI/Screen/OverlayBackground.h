@@ -28,8 +28,8 @@ public:
     /// Lets input through at once. Text and spinner go when it has faded out.
     Task<> Hide(float duration = DefaultFadeOutDuration);
 
-    /// Cross-fades if a text is already shown.
-    void ShowText(const LocalizedString& text);
+    /// Cross-fades if a text is already shown. Completes when the new text is fully in, or a later call has taken over.
+    Task<> ShowText(LocalizedString text);
     void HideText();
     void ShowLoadingSpinner() { _loadingSpinnerImage->SetActive(true); }
     void HideLoadingSpinner() { _loadingSpinnerImage->SetActive(false); }

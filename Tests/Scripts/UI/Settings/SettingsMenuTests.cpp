@@ -1,8 +1,10 @@
 #include "Scripts/App/GameApp.h"
 #include "Scripts/Infrastructure/Settings/SettingsManager.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
 #include "Scripts/UI/Settings/SettingsMenu.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
+#include "Tests/ServerSupport/TestServer.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -80,6 +82,49 @@ TEST_F(Settings, SignedOutTheAccountRowsAreDeadButSupportCanBeWrittenTo) {
     EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), "Pellowick Support Request");
     EXPECT_THAT(query.queryItemValue("body", QUrl::FullyDecoded).toStdString(),
                 HasSubstr("\nAccount ID: " + AccountId() + "\n"));
+}
+
+/// Signed in to a real server, with the recover button on screen.
+class Recovery : public ScreenTest {
+protected:
+    Recovery() {
+        LaunchOptions::Current.Server = _server.Url();
+        GameApp::CreatePersistentObjects();
+        Instantiate("App/SessionManager");
+        EXPECT_TRUE(Await(SkimmoClientSessionManager::Singleton()->AuthenticatePlayer())->IsAuthenticated);
+        Instantiate("Account/RecoverButton");
+        StepSeconds(0.1f);
+    }
+
+    void Submit(const QString& email, const QString& password) {
+        Tap("RecoverAccount");
+        StepSeconds(0.5f);
+        Tap("Email");
+        Type(email);
+        PressKey(Qt::Key_Return);
+        Type(password);
+        Tap("Submit");
+    }
+
+    server::TestServer _server;
+};
+
+TEST_F(Recovery, AFailureIsShownInFullForTwoSecondsWhileTheOldAccountSignsInAgain) {
+    const std::string id = SkimmoClientSessionManager::Singleton()->GetAccountId();
+    const Label& text = *Find("OverlayBackground").FindDescendant("Text")->GetComponent<Label>();
+    Submit("nobody@example.org", "wrong-password");
+
+    // The seconds for which the failure could be read, at full strength, until the text went.
+    double shownFor = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        const bool isShown =
+            text.IsActiveInHierarchy() && text.Text().starts_with("That didn’t work") && text.Alpha() == 1;
+        shownFor += isShown ? Frame : 0;
+        return shownFor > 0 && !text.IsActiveInHierarchy();
+    }));
+    EXPECT_GE(shownFor, 2 - Frame / 2);
+    EXPECT_EQ(SkimmoClientSessionManager::Singleton()->GetAccountId(), id);
+    TakeLog("Failed to authenticate");
 }
 
 } // namespace
