@@ -5,7 +5,7 @@
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 #include "Scripts/Infrastructure/Utilities/TarvoHelper.h"
 #include "Scripts/Session/SkimmoClientSessionManager.h"
-#include "Scripts/UI/Eggs/EggOpenMenu.h"
+#include "Scripts/UI/Menus/MenuPanel.h"
 
 #include <algorithm>
 #include <deque>
@@ -31,9 +31,8 @@ class LevelUpListener : public Component {
 Task<> NavigateRoutine() {
     while (MenuPanel::IsTransitioning())
         co_await NextFrame();
-    // Between two levels the stack is the egg scene's, and the way back to the main menu is saved already.
-    if (!Scenes::Get(EggOpenMenu::SceneName))
-        MenuPanel::SaveCurrentUIStack();
+    // Also between two levels, from the egg scene: the main menu then opens on its landing menu.
+    MenuPanel::SaveCurrentUIStack();
     const Task<> transition = TransitionManager::Instance()->FullTransitionToSceneAsync(LevelUpMenu::SceneName);
     co_await transition;
 }

@@ -83,6 +83,29 @@ TEST(EggJourney, AnEggWonOfflineWaitsInTheHatcheryUntilThePlayerIsBackOnline) {
     EXPECT_THAT(game.Do("text Slots"), HasSubstr(name));
 }
 
+TEST(EggJourney, TwoLevelsReachedInARowAreShownInTurnAndLeadBackToTheLandingMenu) {
+    server::TestServer server;
+    DrivenGame game(WithServer(server));
+    ReachLandingMenu(game);
+    game.Do("tap SinglePlayerButton\n tap WorldSelectButton[0]\n tap CourseSelectButton[0]\n tap Hole1");
+    for (int hole = 1; hole <= 6; ++hole) {
+        FinishHole(game, Hole(hole));
+        game.Do(hole < 6 ? "tap ScoreBoard/Next" : "tap ScoreBoard/Holes");
+    }
+
+    for (const char* level : {"2", "3"}) {
+        game.Do("wait-for LevelUpMenu/Next");
+        EXPECT_EQ(game.Do("text LevelUpMenu/Level"), level);
+        game.Do("tap LevelUpMenu/Next");
+        HatchEgg(game);
+        game.Do("tap Corner/Next\n wait-gone BirdDetails");
+    }
+    // The way back was saved again on the way to the second level, in the egg scene, which the main menu cannot open.
+    game.Do("wait-for PlayerModeMenu\n wait 1");
+    EXPECT_FALSE(game.Shows("HoleSelect"));
+    EXPECT_FALSE(game.Shows("LevelUpMenu"));
+}
+
 TEST(EggJourney, ALevelReachedInAGameKilledOnItsResultsIsShownOnceAtTheNextStart) {
     server::TestServer server;
     DrivenGame game(WithServer(server));
