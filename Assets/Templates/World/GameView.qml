@@ -14,7 +14,6 @@ WorldObject {
         flagCamera: flag
         panCamera: pan
         teeOffCamera: teeOff
-        showcaseDelay: 1.2
     }
     CameraImpulseSource {}
     LevelDresser {}

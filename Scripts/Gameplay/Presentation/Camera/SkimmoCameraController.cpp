@@ -153,6 +153,7 @@ void SkimmoCameraController::OnLoadedLevel(SceneObject& level) {
         _teeOffCamera->SetFollow(manager->TeeBox);
 
     // Nothing of the last level is worth blending from, or waiting for.
+    const bool wasShowcasing = _showcase.IsRunning();
     _showcase.Stop();
     _cameraTransitionCompleteMonitor.Stop();
     _cameraBrain->Cut();
@@ -161,8 +162,9 @@ void SkimmoCameraController::OnLoadedLevel(SceneObject& level) {
     const bool isRestarting = std::exchange(_isRestartingHole, false);
     if (!gameType || gameType->CurrentServerState() == ServerStateType::Play || isRestarting) {
         SetActiveCamera(*_playerCamera);
-        // Somebody may be waiting for the showcase that a restart has cut short.
-        CameraShowcaseHoleAnimationCompletedEvent.Raise();
+        // A showcase that a restart has cut short ends here, for a tutorial that waits for its end.
+        if (wasShowcasing)
+            CameraShowcaseHoleAnimationCompletedEvent.Raise();
     } else {
         _showcase = ShowcaseHole();
     }

@@ -17,9 +17,9 @@ class SkimmoCameraController : public Component, public IBirdCamera {
     Q_PROPERTY(pw::VirtualCamera* flagCamera MEMBER _flagCamera REQUIRED)
     Q_PROPERTY(pw::VirtualCamera* panCamera MEMBER _panCamera REQUIRED)
     Q_PROPERTY(pw::VirtualCamera* teeOffCamera MEMBER _teeOffCamera REQUIRED)
-    Q_PROPERTY(float showcaseDelay MEMBER _showcaseDelay)
 
 public:
+    /// At the end of a hole's showcase, also of one that a restart cut short. A hole shown without one raises nothing.
     static inline Event<> CameraShowcaseHoleAnimationCompletedEvent;
     /// With the camera that has become the only one shown.
     Event<VirtualCamera&> CameraTransitionCompletedEvent;
@@ -85,6 +85,7 @@ private:
     Ref<VirtualCamera> _flagCamera;
     Ref<VirtualCamera> _panCamera;
     Ref<VirtualCamera> _teeOffCamera;
+    /// Seconds on the cup before the view blends to the tee.
     float _showcaseDelay = 0.5f;
 
     Routine _showcase;

@@ -40,17 +40,46 @@ protected:
 
 TEST_F(GameCamera, ANewHoleIsShownFromCupToTeeAndThenTheBirdIsFollowed) {
     std::vector<std::string> shots;
+    std::vector<double> cuts;
     CameraBrain::CameraUpdated.Subscribe(this, [&] {
-        if (LevelManager::Current() && (shots.empty() || shots.back() != Shot()))
+        if (LevelManager::Current() && (shots.empty() || shots.back() != Shot())) {
             shots.push_back(Shot());
+            cuts.push_back(Time::Now());
+        }
         if (Shot() == "FlagCamera") {
             EXPECT_NEAR(View().X, 200, 1);
         }
     });
     StartAndSettle();
     EXPECT_THAT(shots, testing::ElementsAre("FlagCamera", "TeeOffCamera", "PlayerCamera"));
+    EXPECT_NEAR(cuts.at(1) - cuts.at(0), 0.5, 2 * Frame);
     EXPECT_EQ(Showcases, 1);
     EXPECT_NEAR(View().X, 100, 3);
+}
+
+TEST_F(GameCamera, ARestartGoesStraightToTheBirdAndEndsOnlyTheShowcaseThatItCutShort) {
+    int loads = 0;
+    std::vector<std::string> shotsAfterLoads;
+    const auto restart = [&] {
+        const int before = loads;
+        Rules()->RestartRound();
+        ASSERT_TRUE(StepUntil([&] { return loads > before; }));
+        StepSeconds(3);
+    };
+    Start();
+    Game()->LevelLoadedEvent.Subscribe(this, [&] { ++loads; });
+    CameraBrain::CameraUpdated.Subscribe(this, [&] {
+        if (loads > 0 && Shot() != "PlayerCamera")
+            shotsAfterLoads.push_back(Shot());
+    });
+    ASSERT_TRUE(StepUntil([] { return Shot() == "FlagCamera"; }));
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_EQ(Showcases, 1);
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_EQ(Showcases, 1);
+    EXPECT_THAT(shotsAfterLoads, testing::IsEmpty());
+    EXPECT_EQ(Shot(), "PlayerCamera");
 }
 
 TEST_F(GameCamera, AFlapDuringTheShowcaseStillLetsItComplete) {
