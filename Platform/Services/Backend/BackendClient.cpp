@@ -6,8 +6,10 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <QUdpSocket>
 #include <QUuid>
 
 namespace pw {
@@ -52,6 +54,24 @@ std::string SignInOperation(AuthenticationType type) {
     return "auth/" + QString::fromStdString(ToString(type)).toLower().toStdString();
 }
 
+/// Asks the system for a route, as a datagram socket's connect does. Nothing is sent.
+bool HasRouteTo(const QHostAddress& address) {
+    constexpr quint16 DiscardPort = 9;
+    QUdpSocket probe;
+    probe.connectToHost(address, DiscardPort);
+    return probe.waitForConnected(0);
+}
+
+/// Some interface besides loopback is up and has an address.
+bool HasAnyNetwork() {
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    return std::ranges::any_of(interfaces, [](const QNetworkInterface& network) {
+        const QNetworkInterface::InterfaceFlags flags = network.flags();
+        return flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning) &&
+               !flags.testFlag(QNetworkInterface::IsLoopBack) && !network.addressEntries().isEmpty();
+    });
+}
+
 } // namespace
 
 struct BackendClient::Request {
@@ -79,9 +99,14 @@ std::string BackendClient::ServerHost() const {
 
 bool BackendClient::IsNetworkReachable() const {
     const QString host = QUrl(QString::fromStdString(_server)).host();
-    if (host == "localhost" || QHostAddress(host).isLoopback() || !QNetworkInformation::loadDefaultBackend())
+    const QHostAddress address(host);
+    if (host == "localhost" || address.isLoopback())
         return true;
-    return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+    if (QNetworkInformation::loadDefaultBackend())
+        return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+    // Without a service that watches the network, the machine's own routes tell: a name is taken to be reachable
+    // through any network at all, also one without a way to the internet.
+    return address.isNull() ? HasAnyNetwork() : HasRouteTo(address);
 }
 
 std::string BackendClient::StoreKey(std::string_view name) const {
