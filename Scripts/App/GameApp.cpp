@@ -19,6 +19,7 @@ namespace pw {
 namespace {
 
 constexpr const char* Title = "Pellowick";
+constexpr const char* DefaultSandbox = "Courses/Sandbox";
 
 std::unique_ptr<QGuiApplication> StartQt() {
     static int argumentCount = 1;
@@ -44,9 +45,16 @@ void AddQuickLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
         ->needs(host);
     group.add_flag("--race", options.Race, "As host, play races instead")->needs(host);
     auto* join = group.add_option("--join", options.Join, "Join the lobby at this address")->excludes(hole, host);
+    // Its value may be left out, and a link after it would then be taken for one. No level key or file has a "?".
+    const auto keepLink = [&options](std::string& value) {
+        if (value.find('?') != std::string::npos)
+            options.Link = std::exchange(value, DefaultSandbox);
+        return std::string();
+    };
     group.add_option("--sandbox", options.Sandbox, "Try out a level key or a .hole file, outside the courses")
         ->expected(0, 1)
-        ->default_str("Courses/Sandbox")
+        ->default_str(DefaultSandbox)
+        ->transform(CLI::Validator(keepLink, ""))
         ->excludes(hole, host, join);
 }
 

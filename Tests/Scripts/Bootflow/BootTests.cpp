@@ -7,10 +7,12 @@
 #include "Scripts/Framework/Session/ClientSessionManager.h"
 #include "Scripts/Framework/StateMachine/FSM_Machine.h"
 #include "Scripts/Gameplay/Simulation/Match/MatchScreen.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Scripts/UI/Dialogs/ConfirmationDialog.h"
 #include "Scripts/UI/MainMenu/PlayerModeMenu.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
 
+#include <CLI/CLI.hpp>
 #include <QUrl>
 #include <gmock/gmock.h>
 
@@ -67,6 +69,30 @@ TEST_F(Boot, GoesOnWhenTheServicesFailToStart) {
     ASSERT_FALSE(_isHome);
     SessionManager::Singleton()->InitializeServicesAsync();
     EXPECT_TRUE(StepUntil([&] { return _isHome; }));
+}
+
+TEST(LaunchOptions, NoOptionTakesTheLinkForOneOfItsValues) {
+    const std::string link = "https://pellowick.example/game?lang=en&lobby=ZZZ999";
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::vector<std::string> Tutorials;
+        std::optional<std::string> Sandbox;
+    };
+    for (const Case& launch : {Case{{"--completed-tutorials=welcome,first-egg", link}, {"welcome", "first-egg"}, {}},
+                               Case{{"--completed-tutorials", "welcome", link}, {"welcome"}, {}},
+                               Case{{link, "--completed-tutorials=welcome"}, {"welcome"}, {}},
+                               Case{{"--sandbox", link}, {}, "Courses/Sandbox"},
+                               Case{{"--sandbox", "Holes/Try.hole", link}, {}, "Holes/Try.hole"}}) {
+        CLI::App commandLine;
+        pw::LaunchOptions options;
+        GameApp::AddOptions(commandLine, options);
+        std::vector<std::string> arguments(launch.Arguments.rbegin(), launch.Arguments.rend());
+        commandLine.parse(arguments);
+        const std::string shown = fmt::format("{}", fmt::join(launch.Arguments, " "));
+        EXPECT_EQ(options.Link, link) << shown;
+        EXPECT_EQ(options.CompletedTutorials, launch.Tutorials) << shown;
+        EXPECT_EQ(options.Sandbox, launch.Sandbox) << shown;
+    }
 }
 
 TEST(BootDurations, TurnToSecondsAtOne) {
