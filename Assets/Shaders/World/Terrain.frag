@@ -92,6 +92,9 @@ vec3 Coat(vec3 color, vec2 uv, vec2 up, vec2 point, float front, float isTop) {
     float isAcid = isMasked * step(max(mask.r, mask.b), mask.g);
     float isSticky = (isMasked - isAcid) * step(mask.b, mask.r);
     float isGreen = isMasked - isAcid - isSticky;
+    // A green that holds no cup is a slick slope, marked with less blue: glassy ice with streaks of shine.
+    float isSlick = isGreen * step(mask.b, 0.9);
+    isGreen -= isSlick;
 
     float spots = Spots(point - vec2(0.0, _Time * 0.7 * isAcid), 1.3 - 0.55 * isSand, 0.42 - 0.3 * isSand);
     vec3 green = texture(_GreenTexture, vec2(point.x - point.y * 0.5, 0.0) * _GreenPixelsPerUnit / GreenPixels).rgb;
@@ -99,9 +102,12 @@ vec3 Coat(vec3 color, vec2 uv, vec2 up, vec2 point, float front, float isTop) {
     sticky += 0.13 * Inside(0.4 * Wave((point.x + point.y) * 0.55) + 0.12);
     vec3 acid = mix(vec3(0.15, 0.2, 0.22), vec3(0.89, 1.0, 0.16), Inside(-front - 0.35));
     acid = mix(acid, vec3(0.6, 0.93, 0.1), Inside(abs(spots + 0.06) - 0.08));
+    float shine = (fract((point.x - point.y * 0.8) / 7.0) - 0.5) * 7.0;
+    vec3 slick = mix(vec3(0.55, 0.8, 0.95), vec3(0.8, 0.94, 1.0), isTop);
+    slick = mix(slick, vec3(1.0), 0.85 * Inside(abs(shine) - 0.35) + 0.6 * Inside(abs(shine - 1.1) - 0.12));
     vec3 sand = mix(vec3(0.96, 0.8, 0.47), vec3(1.0, 0.93, 0.68), isTop) - vec3(0.13, 0.17, 0.17) * Inside(spots);
-    vec3 coat = isGreen * green * mix(vec3(0.66, 0.82, 0.72), vec3(1.0), isTop) + isSticky * sticky + isAcid * acid +
-                isSand * sand;
+    vec3 coat = isGreen * green * mix(vec3(0.66, 0.82, 0.72), vec3(1.0), isTop) + isSlick * slick + isSticky * sticky +
+                isAcid * acid + isSand * sand;
 
     float coatEdge = -Decode(max(coats.r, coats.g), NearRange);
     float hasCoat = isSand + isMasked;

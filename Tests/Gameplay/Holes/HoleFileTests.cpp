@@ -86,6 +86,18 @@ TEST(HoleFile, TheMaskIsPaintedPastTheOutlineButNotThroughAThinPiece) {
     EXPECT_EQ(MaskAt(plank, {60.5f, 30}), Color::Clear());
 }
 
+// A green without a cup is a slick slope, and is drawn as one: the mask tells it from the putting green.
+TEST(HoleFile, TheMaskTellsASlickGreenFromTheGreenAroundACup) {
+    const HoleDefinition hole = Parse("ground 0,10 20,10 green 40,10 60,10 100,10\ntee 5\ncup 90 green 6\n"
+                                      "box 50,30 20x4 top green\nghost 50,33 green 4");
+    const float slick = TerrainMask::SlickBlue / 255.f;
+    EXPECT_EQ(MaskAt(hole.Terrain[0], {30, 10}).B, slick);
+    EXPECT_EQ(MaskAt(hole.Terrain[0], {86, 10}).B, 1);
+    // A green that runs into a cup's, here a ghost's, is all putting green.
+    EXPECT_EQ(MaskAt(hole.Terrain[1], {42, 32}).B, 1);
+    EXPECT_EQ(MaskAt(hole.Terrain[0], {70, 10}), Color::Clear());
+}
+
 TEST(HoleFile, WaterFillsItsHollowFromBankToBankPastAnIsland) {
     const auto water =
         Parse("ground corners 0 0,20 30,20 40,0 60,0 70,20 100,20\nball 55,10 3\nwater 42,10\ntee 10\ncup 90")

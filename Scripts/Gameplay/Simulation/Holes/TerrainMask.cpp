@@ -42,6 +42,30 @@ void ForPixelsNear(const TerrainMask& mask, const Outline& outline, size_t edge,
     }
 }
 
+/// Marks each edge of a green that has no cup in it.
+std::vector<bool> SlickEdges(const Outline& outline) {
+    const size_t size = outline.size();
+    std::vector<bool> slick(size, false);
+    std::vector<bool> visited(size, false);
+    for (size_t start = 0; start < size; ++start) {
+        if (visited[start] || outline[start].Edge != Surface::Green)
+            continue;
+        // Gather the whole run of green around this edge, which may wrap past the last point.
+        size_t first = start;
+        while (outline[(first + size - 1) % size].Edge == Surface::Green && (first + size - 1) % size != start)
+            first = (first + size - 1) % size;
+        std::vector<size_t> run;
+        for (size_t i = first; outline[i].Edge == Surface::Green && !visited[i]; i = (i + 1) % size) {
+            visited[i] = true;
+            run.push_back(i);
+        }
+        const bool hasCup = std::ranges::any_of(run, [&](size_t i) { return outline[i].IsCup; });
+        for (const size_t i : run)
+            slick[i] = !hasCup;
+    }
+    return slick;
+}
+
 } // namespace
 
 Color TerrainMask::At(int x, int y) const {
@@ -63,17 +87,21 @@ TerrainMask PaintTerrainMask(const TerrainDefinition& piece) {
     if (std::ranges::none_of(outline, [](const OutlinePoint& point) { return ChannelOf(point.Edge).has_value(); }))
         return mask;
 
+    const std::vector<bool> slick = SlickEdges(outline);
     std::vector<float> nearest(pixelCount, INFINITY);
     for (size_t edge = 0; edge < outline.size(); ++edge) {
         const auto channel = ChannelOf(outline[edge].Edge);
+        const uint8_t strength = slick[edge] ? TerrainMask::SlickBlue : 255;
         ForPixelsNear(mask, outline, edge, [&](size_t index, float squaredDistance) {
             if (squaredDistance >= nearest[index])
                 return;
             nearest[index] = squaredDistance;
             uint8_t* pixel = &mask.Pixels[4 * index];
             std::fill_n(pixel, 4, 0);
-            if (channel)
-                pixel[*channel] = pixel[3] = 255;
+            if (channel) {
+                pixel[*channel] = strength;
+                pixel[3] = 255;
+            }
         });
     }
     return mask;

@@ -6,9 +6,11 @@
 
 namespace pw {
 
-/// A picture laid over a terrain piece: red marks sticky ground, green acid and blue the putting green.
+/// A picture laid over a terrain piece: red marks sticky ground, green acid and blue a green. Blue is full on the
+/// putting green around a cup, and `SlickBlue` on a green that holds no cup: a slick slope, which is drawn as such.
 struct TerrainMask {
     static constexpr float PixelsPerUnit = 5;
+    static constexpr uint8_t SlickBlue = 200;
     /// A marked edge colours the pixels this near to it, inside and out, unless another edge is nearer.
     static constexpr float PaintDepth = 3;
 

@@ -50,6 +50,18 @@ TEST_F(HolePicture, EachSurfaceIsDrawnWhereItActsAndNowhereElse) {
     }
 }
 
+// Both act alike, but a slick slope away from any cup must not look like the putting green.
+TEST_F(HolePicture, ASlickGreenIsDrawnAsIceAndTheCupsGreenAsGrass) {
+    Load(ParseHole("Flat", "ground 0,20 30,20 green 50,20 200,20\ntee 10\ncup 70 green 5"));
+    ShootAt({55, 20}, 18);
+    const auto isIce = [](Color c) { return c.B > 0.85f && c.B > c.G && c.G > c.R; };
+    const auto isGrass = [](Color c) { return c.G > c.R && c.G > c.B; };
+    for (const float x : {32.f, 40.f, 48.f})
+        EXPECT_TRUE(isIce(AtWorld(x, 20.6f))) << x;
+    for (const float x : {66.f, 74.f})
+        EXPECT_TRUE(isGrass(AtWorld(x, 20.6f))) << x;
+}
+
 // Scenery is cut to what shows, so a mistake in the cutting leaves the window's own colour.
 TEST_F(HolePicture, EveryThemeFillsTheViewFromEverywhere) {
     constexpr Color Unpainted{0, 1, 0};
