@@ -105,7 +105,7 @@ struct PortalDefinition : NodePlacement {
 struct ShieldDefinition : NodePlacement {
     float Radius = 3;
     float Bounce = 0.85f;
-    Color Tint{1, 0.55f, 0.8f, 1};
+    Color Tint{1, 0.6f, 0.2f, 1};
 };
 
 /// Nodes that move as one, turning about `Pivot`.
