@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Json.h"
 #include "Scripts/Gameplay/Simulation/Holes/HoleFile.h"
+#include "Tools/Holes/Framing.h"
 #include "Tools/Holes/HoleJobs.h"
 #include "Tools/Holes/Solver.h"
 
@@ -130,6 +131,7 @@ std::string Verify(const fs::path& file) {
         VerifyWay(ways.Ghost, hole, Ending::GhostCup);
     if (FlapsOf(ways.Cup) > entry.at("pars").at(0))
         throw Exception("The stored way does not meet the Superstar par.");
+    VerifyFraming(*hole);
     return Describe(ways);
 }
 

@@ -28,6 +28,8 @@ SkimmoNetworkBird* LocalBird() {
 void SkimmoCameraController::OnCreated() {
     _perlinNoiseChannel = &_playerCamera->Require<CameraNoise>();
     _teeOffOrthoSize = _teeOffCamera->OrthographicSize;
+    _playerOffset = _playerOffsetOnTee = _playerCamera->ScreenOffset;
+    _teeOffOffset = _teeOffCamera->ScreenOffset;
 }
 
 void SkimmoCameraController::OnEnabled() {
@@ -67,6 +69,8 @@ void SkimmoCameraController::OnFrameUpdate() {
     const float shake = Clamp01(MaxSpeedShakeAmplitude * InverseLerp(0.5f, 1, fall));
     _perlinNoiseChannel->AmplitudeGain = MaxSpeedShakeAmplitude * shake * shake * (3 - 2 * shake);
 
+    const bool isTeeingOff = _networkBird->IsStateFlagSet(GameState::ON_TEE) && _networkBird->FlapCount() == 0;
+    _playerCamera->ScreenOffset = isTeeingOff ? _playerOffsetOnTee : _playerOffset;
     if (_networkBird->IsStateFlagSet(GameState::FINISHED))
         return;
     // By priority too: the brain only learns of a pan at the end of the frame in which it began.
@@ -147,9 +151,11 @@ void SkimmoCameraController::OnLoadedLevel(SceneObject& level) {
     _levelBoundary = boundary ? std::optional(boundary->LevelBounds()) : std::nullopt;
     if (!boundary)
         Log::Error("Couldn't find Level Boundary");
+    const LevelManager* manager = LevelManager::Current();
+    _teeSights = manager && manager->Definition() ? std::optional(TeeSights::Of(*manager->Definition())) : std::nullopt;
     SetCameraConfinerBounds();
     FitToScreen();
-    if (const LevelManager* manager = LevelManager::Current())
+    if (manager)
         _teeOffCamera->SetFollow(manager->TeeBox);
 
     // Nothing of the last level is worth blending from, or waiting for.
@@ -227,6 +233,19 @@ void SkimmoCameraController::OnZoomSettingChanged(float zoomAlpha) {
 void SkimmoCameraController::SetZoom(float newOrthoSize) {
     _playerCamera->OrthographicSize = _panCamera->OrthographicSize = _flagCamera->OrthographicSize = newOrthoSize;
     _greenCamera->OrthographicSize = std::max(_effectiveOrthoSizeMin, newOrthoSize - IsOnGreenZoomFactor);
+    FrameTee();
+}
+
+void SkimmoCameraController::FrameTee() {
+    if (!_teeSights) {
+        _playerOffsetOnTee = _playerOffset;
+        _teeOffCamera->ScreenOffset = _teeOffOffset;
+        return;
+    }
+    const float aspect = Camera::Aspect();
+    _playerOffsetOnTee = pw::FrameTee(*_teeSights, aspect, _playerCamera->OrthographicSize, _playerOffset).ScreenOffset;
+    _teeOffCamera->ScreenOffset =
+        pw::FrameTee(*_teeSights, aspect, _teeOffCamera->OrthographicSize, _teeOffOffset).ScreenOffset;
 }
 
 void SkimmoCameraController::OnPan(Vec2 delta) {

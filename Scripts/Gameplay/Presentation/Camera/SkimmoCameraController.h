@@ -2,6 +2,7 @@
 
 #include "Platform/Render/Cameras/CameraBrain.h"
 #include "Platform/Render/Cameras/CameraExtensions.h"
+#include "Scripts/Gameplay/Presentation/Camera/TeeFraming.h"
 #include "Scripts/Gameplay/Simulation/Bird/BirdStates.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
 
@@ -25,8 +26,8 @@ public:
     Event<VirtualCamera&> CameraTransitionCompletedEvent;
 
     /// Half the view's height, in world units.
-    float OrthoSizeMin = 15;
-    float OrthoSizeMax = 100;
+    float OrthoSizeMin = OpeningViewSizes.front();
+    float OrthoSizeMax = OpeningViewSizes.back();
     float MaxSpeedShakeAmplitude = 5;
     /// World units closer on the green.
     float IsOnGreenZoomFactor = 5;
@@ -69,6 +70,8 @@ private:
     void SetCameraConfinerBounds();
     void LimitOrthoSizeToBounds();
     void FitToScreen();
+    /// Places the tee in the views that show it so that the controls cover none of what the hole opens with.
+    void FrameTee();
 
     void OnZoom(float delta);
     void OnZoomSettingChanged(float zoomAlpha);
@@ -94,6 +97,11 @@ private:
     float _effectiveOrthoSizeMin = 15;
     float _effectiveOrthoSizeMax = 50;
     std::optional<Rect> _levelBoundary;
+    std::optional<TeeSights> _teeSights;
+    Vec2 _playerOffset;
+    Vec2 _teeOffOffset;
+    /// The player camera's, while the bird waits on the tee.
+    Vec2 _playerOffsetOnTee;
     Ref<SkimmoNetworkBird> _networkBird;
     Ref<CameraNoise> _perlinNoiseChannel;
     bool _isRestartingHole = false;

@@ -54,7 +54,10 @@ TEST_F(GameCamera, ANewHoleIsShownFromCupToTeeAndThenTheBirdIsFollowed) {
     EXPECT_THAT(shots, testing::ElementsAre("FlagCamera", "TeeOffCamera", "PlayerCamera"));
     EXPECT_NEAR(cuts.at(1) - cuts.at(0), 0.5, 2 * Frame);
     EXPECT_EQ(Showcases, 1);
-    EXPECT_NEAR(View().X, 100, 3);
+    // The bird on the tee is held where the cup, 100 to its right, shows too.
+    const float halfWidth = Size() * Camera::Aspect();
+    EXPECT_LT(View().X - halfWidth, 100 - 2);
+    EXPECT_GT(View().X + halfWidth, 200 + 3);
 }
 
 TEST_F(GameCamera, ARestartGoesStraightToTheBirdAndEndsOnlyTheShowcaseThatItCutShort) {

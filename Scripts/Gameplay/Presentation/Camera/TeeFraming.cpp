@@ -1,0 +1,160 @@
+#include "Scripts/Gameplay/Presentation/Camera/TeeFraming.h"
+
+#include "Scripts/Gameplay/Simulation/Holes/HoleDefinition.h"
+#include "Scripts/Gameplay/Simulation/Holes/Outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pw {
+namespace {
+
+/// Birds and nodes are drawn this far above where they are simulated.
+constexpr Vec2 DrawnLift{0, 0.7f};
+/// The screen is this many units high, whatever its aspect.
+constexpr float ScreenUnits = 1080;
+constexpr float OffsetStep = 0.05f;
+constexpr float LargestOffset = 0.9f;
+
+/// The cup with its flag, and the bird, with a little room around each.
+constexpr Vec2 CupSize{5, 11};
+constexpr Vec2 BirdSize{3, 3};
+
+Rect Around(Vec2 centre, float radius) {
+    return Rect::Around(centre + DrawnLift, Vec2::All(2 * radius));
+}
+
+float DistanceTo(const Rect& area, Vec2 point) {
+    const Vec2 nearest{std::clamp(point.X, area.Min.X, area.Max.X), std::clamp(point.Y, area.Min.Y, area.Max.Y)};
+    return (nearest - point).Length();
+}
+
+std::vector<Rect> HazardsOf(const HoleDefinition& hole) {
+    std::vector<Rect> hazards;
+    for (const auto& saw : hole.Saws)
+        hazards.push_back(Around(saw.Position, saw.Radius));
+    for (const auto& laser : hole.Lasers)
+        hazards.push_back(Around(laser.Position, 1.5f));
+    for (const auto& magnet : hole.Magnets)
+        hazards.push_back(Around(magnet.Position, 2));
+    for (const auto& portal : hole.Portals)
+        hazards.push_back(Around(portal.Position, portal.Radius));
+    for (const auto& shield : hole.Shields)
+        hazards.push_back(Around(shield.Position, shield.Radius));
+    for (const auto& field : hole.GravityFields)
+        hazards.push_back(Around(field.Position, 2));
+    for (const auto& water : hole.Waters)
+        hazards.push_back(Rect::Around(water.Position + Vec2(0, water.Size.Y), {std::min(water.Size.X, 6.f), 3}));
+    for (const auto& piece : hole.Terrain) {
+        const Outline& outline = piece.Outline;
+        for (size_t edge = 0; edge < outline.size(); ++edge) {
+            if (outline[edge].Edge == Surface::Acid)
+                hazards.push_back(Around(piece.Position + (outline[edge].Point + EdgeEnd(outline, edge)) / 2, 1.5f));
+        }
+    }
+    return hazards;
+}
+
+} // namespace
+
+TeeSights TeeSights::Of(const HoleDefinition& hole) {
+    TeeSights sights{.Tee = hole.Tee.Position + DrawnLift, .Bounds = hole.Bounds};
+    sights.Sights.push_back({"tee", Rect::Around(sights.Tee, BirdSize)});
+    const auto cup = std::ranges::find_if(hole.Cups, [](const CupDefinition& cup) { return !cup.IsGhost; });
+    if (cup != hole.Cups.end())
+        sights.Sights.push_back({"cup", Rect::Around(cup->Position + Vec2(0, CupSize.Y / 2 - 2.4f), CupSize)});
+    const std::vector<Rect> hazards = HazardsOf(hole);
+    const auto nearest = std::ranges::min_element(
+        hazards, {}, [&](const Rect& hazard) { return DistanceTo(hazard, hole.Tee.Position); });
+    if (nearest != hazards.end())
+        sights.Sights.push_back({"first hazard", *nearest});
+    return sights;
+}
+
+bool HudPart::Overlaps(const Rect& other) const {
+    if (!Area.Overlaps(other))
+        return false;
+    if (!IsRound)
+        return true;
+    const Vec2 centre = Area.Center();
+    return DistanceTo(other, centre) < Area.Width() / 2;
+}
+
+std::vector<HudPart> HudCover(float aspect) {
+    const float width = ScreenUnits * aspect, middle = width / 2, top = ScreenUnits;
+    constexpr float FlapRadius = 120;
+    return {
+        {Rect::Around({160, 150}, Vec2::All(2 * FlapRadius)), true},
+        {Rect::Around({width - 160, 150}, Vec2::All(2 * FlapRadius)), true},
+        {{{middle - 145, top - 155}, {middle + 145, top - 25}}},  // the counter
+        {{{middle - 105, top - 215}, {middle + 105, top - 150}}}, // the par below it
+        {{{30, top - 185}, {195, top - 20}}},                     // the hole's flag
+        {{{width - 335, top - 170}, {width - 30, top - 25}}},     // restart and pause
+    };
+}
+
+TeeFrame FrameTee(const TeeSights& sights, float aspect, float halfHeight, Vec2 preferred) {
+    const Vec2 bounds = sights.Bounds.Size() / 2;
+    halfHeight = std::min({halfHeight, bounds.Y, bounds.X / aspect});
+    const Vec2 half{aspect * halfHeight, halfHeight};
+    const std::vector<HudPart> cover = HudCover(aspect);
+    const Rect screen{{0, 0}, {ScreenUnits * aspect, ScreenUnits}};
+
+    // As the confiner holds the camera: within the bounds, or at their middle where the view is wider.
+    const auto viewAt = [&](Vec2 offset) {
+        const Vec2 wanted = sights.Tee - offset * half;
+        const Vec2 room{std::max(bounds.X - half.X, 0.f), std::max(bounds.Y - half.Y, 0.f)};
+        const Vec2 shift = wanted - sights.Bounds.Center();
+        const Vec2 centre =
+            sights.Bounds.Center() + Vec2{std::clamp(shift.X, -room.X, room.X), std::clamp(shift.Y, -room.Y, room.Y)};
+        return Rect::Around(centre, half * 2);
+    };
+    const auto onScreen = [&](const Rect& view, const Rect& area) {
+        const Vec2 size = view.Size();
+        const auto toUnits = [&](Vec2 point) {
+            return Vec2{(point.X - view.Min.X) / size.X * screen.Max.X, (point.Y - view.Min.Y) / size.Y * screen.Max.Y};
+        };
+        return Rect{toUnits(area.Min), toUnits(area.Max)};
+    };
+
+    struct Candidate {
+        TeeFrame Frame;
+        float Distance = 0;
+    };
+    std::optional<Candidate> best;
+    const int steps = static_cast<int>(std::lround(LargestOffset / OffsetStep));
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            const Vec2 offset{i * OffsetStep, j * OffsetStep};
+            const Rect view = viewAt(offset);
+            Candidate candidate{.Frame = {.ScreenOffset = offset}, .Distance = (offset - preferred).Length()};
+            for (size_t k = 0; k < sights.Sights.size(); ++k) {
+                const auto& [name, area] = sights.Sights[k];
+                const Rect shown = onScreen(view, area);
+                const bool isWhollyIn = screen.Contains(shown.Min) && screen.Contains(shown.Max);
+                if (!shown.Overlaps(screen) && k > 0)
+                    continue;
+                // The tee must be in view. Another sight may be cut by the edge, as long as no control covers it.
+                const bool isCovered = (k == 0 && !isWhollyIn) || std::ranges::any_of(cover, [&](const HudPart& part) {
+                                           return part.Overlaps(shown);
+                                       });
+                if (isCovered)
+                    candidate.Frame.Covered.push_back(name);
+                else if (isWhollyIn)
+                    candidate.Frame.Shown.push_back(name);
+            }
+            const auto isBetter = [&](const Candidate& other) {
+                if (candidate.Frame.Covered.size() != other.Frame.Covered.size())
+                    return candidate.Frame.Covered.size() < other.Frame.Covered.size();
+                if (candidate.Frame.Shown.size() != other.Frame.Shown.size())
+                    return candidate.Frame.Shown.size() > other.Frame.Shown.size();
+                return candidate.Distance < other.Distance;
+            };
+            if (!best || isBetter(*best))
+                best = std::move(candidate);
+        }
+    }
+    return best->Frame;
+}
+
+} // namespace pw

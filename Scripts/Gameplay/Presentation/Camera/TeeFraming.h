@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Platform/Core/Math.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+struct HoleDefinition;
+
+/// What a player must see clear of the controls when a hole opens, in the world's units, as drawn.
+struct TeeSights {
+    struct Sight {
+        std::string Name;
+        Rect Area;
+    };
+
+    /// The bird on the tee, which the camera follows.
+    Vec2 Tee;
+    /// The tee first, then the cup and the hazard nearest the tee, if there is one.
+    std::vector<Sight> Sights;
+    Rect Bounds;
+
+    static TeeSights Of(const HoleDefinition& hole);
+};
+
+/// The half heights of the views that a hole opens with: the nearest zoom, the tee-off shot and the farthest zoom.
+inline constexpr std::array OpeningViewSizes{15.f, 36.25f, 100.f};
+/// Where the views that follow the bird hold it, as a share of half the view from the middle; `GameView.qml` sets the
+/// same.
+inline constexpr Vec2 TeeViewOffset{0, -0.2f};
+/// The aspects of the screens that holes are framed for: 16:9, 4:3 and 21:9.
+inline constexpr std::array FramedAspects{16.f / 9, 4.f / 3, 21.f / 9};
+
+/// A part of the screen that the heads-up display covers, in units from the bottom left of a screen 1080 high.
+struct HudPart {
+    Rect Area;
+    /// A disc inside the area.
+    bool IsRound = false;
+
+    bool Overlaps(const Rect& other) const;
+};
+
+/// What the heads-up display covers on a screen of this aspect: the flap buttons, the flap counter with the par, and
+/// the buttons in the top corners.
+std::vector<HudPart> HudCover(float aspect);
+
+struct TeeFrame {
+    /// For the camera that follows the bird on the tee.
+    Vec2 ScreenOffset;
+    /// The sights that the view shows whole, and those that no offset could keep clear of the controls.
+    std::vector<std::string> Shown;
+    std::vector<std::string> Covered;
+};
+
+/// The view whose size is `halfHeight`, held within the bounds, that keeps every sight that it shows clear of the
+/// controls: with the tee in it, as many sights as it can show and as near `preferred` as it can be.
+TeeFrame FrameTee(const TeeSights& sights, float aspect, float halfHeight, Vec2 preferred);
+
+} // namespace pw
