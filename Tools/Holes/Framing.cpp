@@ -10,8 +10,8 @@
 namespace pw::holes {
 namespace {
 
-/// How much lower than the bounds' floor the search for a clear first view goes.
-constexpr int DeepestFloor = 40;
+/// How far beyond the bounds' floor and top, together, the search for a clear first view goes.
+constexpr int FurthestBounds = 40;
 
 std::vector<std::string> ProblemsOf(const TeeSights& sights) {
     std::vector<std::string> problems;
@@ -34,14 +34,20 @@ void VerifyFraming(const HoleDefinition& hole) {
     if (problems.empty())
         return;
 
-    // A view cannot pass the bounds, so that what lies near their floor and walls stays near the screen's corners. A
-    // deeper floor lets the view sink and lifts them clear of the flap buttons.
+    // A view cannot pass the bounds, so that what lies near their floor, roof or walls stays near the screen's edges.
+    // Moving the floor or the top of the sky out gives the view room to move it clear.
     std::string remedy;
-    for (int deeper = 1; deeper <= DeepestFloor && remedy.empty(); ++deeper) {
-        TeeSights lowered = sights;
-        lowered.Bounds.Min.Y -= static_cast<float>(deeper);
-        if (ProblemsOf(lowered).empty())
-            remedy = fmt::format(" 'bounds bottom {}' clears it.", std::floor(lowered.Bounds.Min.Y));
+    for (int further = 1; further <= FurthestBounds && remedy.empty(); ++further) {
+        for (int deeper = further; deeper >= 0 && remedy.empty(); --deeper) {
+            TeeSights moved = sights;
+            moved.Bounds.Min.Y -= static_cast<float>(deeper);
+            moved.Bounds.Max.Y += static_cast<float>(further - deeper);
+            if (!ProblemsOf(moved).empty())
+                continue;
+            remedy = fmt::format(" 'bounds{}{}' clears it.",
+                                 deeper ? fmt::format(" bottom {}", std::floor(moved.Bounds.Min.Y)) : "",
+                                 further > deeper ? fmt::format(" top {}", std::ceil(moved.Bounds.Max.Y)) : "");
+        }
     }
     throw Exception(fmt::format("The first view shows the {}.{}", fmt::join(problems, "; the "), remedy));
 }

@@ -68,6 +68,8 @@ TeeSights TeeSights::Of(const HoleDefinition& hole) {
         hazards, {}, [&](const Rect& hazard) { return DistanceTo(hazard, hole.Tee.Position); });
     if (nearest != hazards.end())
         sights.Sights.push_back({"first hazard", *nearest});
+    for (const auto& laser : hole.Lasers)
+        sights.Sights.push_back({"laser", Around(laser.Position, 1.5f)});
     return sights;
 }
 

@@ -20,7 +20,8 @@ struct TeeSights {
 
     /// The bird on the tee, which the camera follows.
     Vec2 Tee;
-    /// The tee first, then the cup and the hazard nearest the tee, if there is one.
+    /// The tee first, then the cup, the hazard nearest the tee and the muzzle of every laser, whose beam is
+    /// often strung along the top of the view.
     std::vector<Sight> Sights;
     Rect Bounds;
 
