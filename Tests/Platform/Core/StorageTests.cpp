@@ -86,6 +86,9 @@ TEST_F(Storage, AKillAtAnyMomentLosesAtMostTheChangeThatWasBeingSaved) {
     constexpr int Rounds = 12;
     std::mt19937 random(7);
     for (int round = 0; round < Rounds; ++round) {
+        // Each round starts from nothing saved, or a kill before the child's first save would find the last round's.
+        PlayerPrefs().DeleteAll();
+        PlayerPrefs().Save();
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
         const pid_t child = fork();
