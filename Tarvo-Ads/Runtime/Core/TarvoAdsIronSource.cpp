@@ -18,7 +18,8 @@ const char* Text(bool flag) {
 }
 
 void WarnTooLate(std::string_view operation) {
-    Log::Warning("{0} {1}() called after init, but it needs to be set prior to initialization in order to take effect!",
+    Log::Warning("{0} {1}() called after IronSource init, but it needs to be set prior to initialization in order to "
+                 "take effect!",
                  Tag, operation);
 }
 

@@ -163,6 +163,27 @@ TEST_F(Ads, ASecondInitializeKeepsTheRunningNetwork) {
     EXPECT_TRUE(TarvoAds::IsInitialized("test"));
 }
 
+TEST_F(Ads, AnAudienceChangedAfterStartIsAppliedAndWarnedAbout) {
+    Launch();
+    ASSERT_TRUE(TarvoAds::IsInitialized("test"));
+    TarvoAdsIronSource& ads = *SkimmoAdsManager::Singleton()->TarvoAdsImplementation();
+    const AdNetwork::Audience& player = AdNetwork::Instance().Player;
+    ASSERT_EQ(player.MetaData.at("is_child_directed"), "true");
+
+    ads.SetIsChildDirected(false);
+    ads.SetTrackingPermission(true);
+    EXPECT_EQ(player.MetaData.at("is_child_directed"), "false");
+    EXPECT_EQ(player.MetaData.at("do_not_sell"), "false");
+    EXPECT_TRUE(player.HasConsent);
+    for (const char* operation : {"SetIsChildDirected", "SetTrackingPermission"}) {
+        EXPECT_EQ(TakeLog(fmt::format("[TARVO_ADS_IRONSOURCE] {0}() called after IronSource init, but it needs to be "
+                                      "set prior to initialization in order to take effect!",
+                                      operation)),
+                  1)
+            << operation;
+    }
+}
+
 TEST(AdNetworkAudience, EveryNetworkIsToldWhetherThePlayerIsAChildAndMayBeTracked) {
     // Key, then its value for a child, who may not be tracked, and for an adult who may.
     const std::vector<std::array<const char*, 3>> keys = {
