@@ -61,10 +61,10 @@ protected:
 
     void PlayToGuest(const Script& script = {}, const QString& avatar = {}) {
         const auto wire = std::make_shared<ScriptedGuests>();
-        auto& network = Instantiate<NetworkManager>("HeadlessHost");
+        _guest = &Instantiate<NetworkManager>("HeadlessHost");
         Peer().setProperty("avatarTemplate", avatar);
-        network.SetTransport(wire);
-        ASSERT_TRUE(network.StartClient());
+        _guest->SetTransport(wire);
+        ASSERT_TRUE(_guest->StartClient());
         Follow(script, GuestRecords);
         // The welcome takes the lag too, so the guest measures it and leads by as much.
         Step(LagFrames);
@@ -73,6 +73,14 @@ protected:
                 wire->Deliver(packet);
             Step();
         }
+    }
+
+    /// Ends the guest, so that the recording can be played to another.
+    void StopGuest() {
+        _guest->Shutdown();
+        Step();
+        _guest->Object().Destroy();
+        Step();
     }
 
     /// The first and last tick at which the guest, as it went along, had that bird with these flags, and the count.
@@ -108,6 +116,7 @@ private:
     }
 
     std::vector<std::vector<Bytes>> _frames;
+    Ref<NetworkManager> _guest;
 };
 
 } // namespace pw

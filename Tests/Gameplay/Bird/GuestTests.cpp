@@ -2,10 +2,19 @@
 
 #include "Scripts/Gameplay/Simulation/Nodes/GoalCupNode.h"
 
+#include <gmock/gmock.h>
+
 namespace pw {
 namespace {
 
+using testing::IsEmpty;
 using Guest = GuestTest;
+
+Bytes Encode(const SkimmoGameTickRecord& record) {
+    ByteWriter writer;
+    writer.Write(record);
+    return writer.Take();
+}
 
 TEST_F(Guest, ReplaysAFlapOnTheFirstTickOfPlayWithoutLosingTheKickOff) {
     RecordHost({{KickOff, Press(HostsBird)}});
@@ -62,6 +71,33 @@ TEST_F(Guest, FollowsTheServerWhenItMovesOrDropsAnInput) {
     EXPECT_FALSE(AgreeAt(305));
     EXPECT_TRUE(AgreeAt(329));
     EXPECT_EQ(GuestsBird().FlapCount(), 2);
+}
+
+TEST_F(Guest, ALookAheadInTheFrameOfTheCupCallLeavesNoTrace) {
+    // In mid-air, so that a bird that is left held in place differs at once from one that falls for a tick.
+    RecordHost({{KickOff + 20, Press(HostsBird)},
+                {KickOff + 40, [] { GoalCupNode::CupTriggeredEvent.Raise(HostsBird().NetworkObjectId(), false); }}});
+    PlayToGuest();
+    const std::map<int, SkimmoGameTickRecord> straight = std::exchange(GuestRecords, {});
+    StopGuest();
+
+    int lookAheads = 0;
+    PlayToGuest({{KickOff, [&] {
+                      HostsBird().BirdEnteredCupEvent.Subscribe(this, [&] {
+                          Peer().QueuePredictiveSimulation(Peer().PresentTick() + 8);
+                          ++lookAheads;
+                      });
+                  }}});
+
+    EXPECT_EQ(lookAheads, 1);
+    ASSERT_EQ(GuestRecords.size(), straight.size());
+    std::vector<int> differing;
+    for (const auto& [tick, record] : straight) {
+        if (Encode(GuestRecords.at(tick)) != Encode(record))
+            differing.push_back(tick);
+    }
+    EXPECT_THAT(differing, IsEmpty()) << straight.at(differing.front()).ToString() << "\n"
+                                      << GuestRecords.at(differing.front()).ToString();
 }
 
 } // namespace

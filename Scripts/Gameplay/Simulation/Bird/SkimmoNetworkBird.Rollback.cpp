@@ -53,6 +53,15 @@ void SkimmoNetworkBird::RestoreBodyType() {
     _body->SetGravityScale(IsStateFlagSet(GameState::DEAD) ? SinkingGravity : _skimmoBallData.StandardGravity);
 }
 
+BirdBodyState SkimmoNetworkBird::BodyState() const {
+    return {_body->BodyType(), _body->GravityScale()};
+}
+
+void SkimmoNetworkBird::RestoreBodyState(const BirdBodyState& state) {
+    _body->SetBodyType(state.Type);
+    _body->SetGravityScale(state.GravityScale);
+}
+
 // Without this, any replay would take back a kick-off, a death or a finish until the server's next record.
 void SkimmoNetworkBird::RepeatNews(int tick) {
     if (_news.KickOffTick == tick - 1 && !IsStateFlagSet(GameState::DEAD))

@@ -24,6 +24,12 @@ struct SimulatedCollision {
     SkimmoBirdTickRecord Record;
 };
 
+/// What no record holds of a bird's body, as every tick sets it again.
+struct BirdBodyState {
+    BodyType2D Type = BodyType2D::Kinematic;
+    float GravityScale = 0;
+};
+
 /// One player's bird as the tick loop simulates it. Every peer steps every bird with the same code; only the server
 /// decides on respawns, penalties and the cup. It is never drawn: each client gives it an avatar.
 ///
@@ -163,6 +169,10 @@ public:
     /// Carries the repositions that are due after `recordTick`, or all of them for -1.
     SkimmoBirdTickRecord CreateTickRecord(int recordTick) const;
     void ResetToTickRecord(const SkimmoBirdTickRecord& record);
+    /// A reset infers these from the flags, which news that arrives between two ticks changes before the body follows
+    /// at the next tick: a bird that is told that it finished still falls until then. A look-ahead puts them back.
+    BirdBodyState BodyState() const;
+    void RestoreBodyState(const BirdBodyState& state);
     /// Asks for a look-ahead up to `tick`, which `BirdSimulationCompleteEvent` answers.
     void QueuePredictiveSimulation(int tick);
 

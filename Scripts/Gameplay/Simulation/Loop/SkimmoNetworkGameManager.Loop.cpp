@@ -191,6 +191,9 @@ SkimmoGameTickRecord SkimmoNetworkGameManager::SimulateToTick(int target) {
 
     // Not the stored record: that lacks what has happened between ticks, such as the kick-off or a reported death.
     const SkimmoGameTickRecord present = CreateTickRecord(_presentTick - 1);
+    std::vector<std::pair<Ref<SkimmoNetworkBird>, BirdBodyState>> bodies;
+    for (SkimmoNetworkBird* bird : Birds())
+        bodies.emplace_back(bird, bird->BodyState());
     const std::size_t historyLength = _tickRecords.size();
     _predictionInProgress = true;
     const Finally done([this] { _predictionInProgress = false; });
@@ -214,6 +217,10 @@ SkimmoGameTickRecord SkimmoNetworkGameManager::SimulateToTick(int target) {
         Log::Error("Failed to get tick record for tick {0} that we just simulated to!", target);
 
     RestoreWorld(present);
+    for (const auto& [bird, state] : bodies) {
+        if (bird)
+            bird->RestoreBodyState(state);
+    }
     _tickRecords.resize(historyLength);
     return result;
 }
