@@ -17,11 +17,18 @@ public:
     /// The component, or none when the reference is empty or its object is not spawned on this peer.
     T* TryGet(const NetworkManager* network = NetworkManager::Singleton()) const {
         NetworkObject* object = network ? network->FindSpawned(_id) : nullptr;
-        return object ? object->GetComponent<T>() : nullptr;
+        if (!object)
+            return nullptr;
+        // Finding a component casts each one on the object in turn, and every tick looks up every bird several times.
+        if (_object.Get() != object || !_component) {
+            _object = object;
+            _component = object->GetComponent<T>();
+        }
+        return _component;
     }
 
     ObjectId NetworkObjectId() const { return _id; }
-    bool operator==(const NetworkReference&) const = default;
+    bool operator==(const NetworkReference& other) const { return _id == other._id; }
 
     void Write(ByteWriter& writer) const { writer.Write(_id); }
 
@@ -33,6 +40,9 @@ public:
 
 private:
     ObjectId _id = NoObjectId;
+    // What the id was last found to name.
+    mutable Ref<NetworkObject> _object;
+    mutable Ref<T> _component;
 };
 
 } // namespace pw
