@@ -86,9 +86,13 @@ void Collider2D::Attach() {
             place = Affine::From(object->LocalPosition(), object->LocalRotation()) * place;
     }
 
+    PhysicsScene& scene = PhysicsScene::Instance();
     const b2BodyDef fixed;
-    _body = _rigidBody ? _rigidBody->_body : PhysicsScene::Instance().World.CreateBody(&fixed);
+    _body = _rigidBody ? _rigidBody->_body : scene.World.CreateBody(&fixed);
     BuildShapes(place);
+    scene.HaveShapesMovedSinceStep = true;
+    if (_isTrigger)
+        scene.Zones.push_back(this);
     if (_rigidBody) {
         _rigidBody->_colliders.push_back(this);
         _rigidBody->ApplyMass();
@@ -99,6 +103,7 @@ void Collider2D::Attach() {
 void Collider2D::Detach() {
     PhysicsScene& scene = PhysicsScene::Instance();
     std::erase(scene.Pending, this);
+    std::erase(scene.Zones, this);
     if (_rigidBody) {
         for (b2Fixture* fixture : _fixtures)
             _body->DestroyFixture(fixture);

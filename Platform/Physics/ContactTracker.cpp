@@ -66,7 +66,7 @@ void ContactTracker::Forget(Collider2D& collider) {
 }
 
 void ContactTracker::Sense() {
-    _wasTeleported = false;
+    const bool wasTeleported = std::exchange(_wasTeleported, false);
     _sensedZones.clear();
     const b2Fixture* circle = _body._body->GetFixtureList();
     if (!circle)
@@ -78,7 +78,13 @@ void ContactTracker::Sense() {
         else
             NoteTouch(collider, edge, contact, true);
     };
-    PhysicsScene::Instance().QueryCircle(_body.Position(), circle->GetShape()->m_radius, note);
+    PhysicsScene& scene = PhysicsScene::Instance();
+    const float radius = circle->GetShape()->m_radius;
+    // After a teleport the body's own contacts are stale.
+    if (_wasDynamic && !wasTeleported)
+        scene.QueryOwnCircle(*_body._body, _body.Position(), radius, note);
+    else
+        scene.QueryCircle(_body.Position(), radius, note);
     std::ranges::sort(_sensedZones, {}, &Collider2D::_serial);
 }
 

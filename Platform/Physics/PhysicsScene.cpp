@@ -60,6 +60,8 @@ void PhysicsScene::Step(float deltaTime) {
             body->BeginStep(deltaTime);
     }
     World.Step(deltaTime, VelocityIterations, PositionIterations);
+    // Box2D has made the contacts of every shape that it moved.
+    HaveShapesMovedSinceStep = false;
     for (RigidBody2D* body : Bodies) {
         if (body->IsActiveAndEnabled())
             body->EndStep();
@@ -99,6 +101,47 @@ void PhysicsScene::PreSolve(b2Contact* contact, const b2Manifold*) {
         a._rigidBody->_tracker->NoteTouch(b, contact->GetChildIndexB(), {point, -towardsB}, false);
     else
         b._rigidBody->_tracker->NoteTouch(a, contact->GetChildIndexA(), {point, towardsB}, false);
+}
+
+bool PhysicsScene::TouchFromContacts(const b2Body& body, const b2AABB& box, Vec2 centre, float radius) {
+    _circleTouches.clear();
+    // A touch needs the boxes of both shapes to overlap, and Box2D's tree pads each box by this much.
+    b2AABB near = box;
+    near.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
+    near.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
+
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        b2Contact& contact = *edge->contact;
+        const bool isA = contact.GetFixtureA()->GetBody() == &body;
+        b2Fixture& other = *(isA ? contact.GetFixtureB() : contact.GetFixtureA());
+        const int child = isA ? contact.GetChildIndexB() : contact.GetChildIndexA();
+        if (other.GetFilterData().groupIndex == ListenerGroup)
+            continue;
+        const auto touch = TouchCircle(other, child, centre, radius);
+        if (!touch)
+            continue;
+        const Collider2D& collider = ColliderOf(other);
+        const auto sameEdge = [&](const CircleTouch& known) {
+            return known.Child == child && &ColliderOf(*known.Fixture) == &collider;
+        };
+        if (std::ranges::any_of(_circleTouches, sameEdge))
+            return false;
+        _circleTouches.push_back({&other, child, *touch});
+    }
+
+    for (Collider2D* zone : Zones) {
+        for (b2Fixture* fixture : zone->_fixtures) {
+            if (!fixture->GetBody()->IsEnabled() || fixture->GetFilterData().groupIndex == ListenerGroup)
+                continue;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                if (!b2TestOverlap(fixture->GetAABB(child), near))
+                    continue;
+                if (const auto touch = TouchCircle(*fixture, child, centre, radius))
+                    _circleTouches.push_back({fixture, child, *touch});
+            }
+        }
+    }
+    return true;
 }
 
 std::optional<ContactPoint2D> PhysicsScene::TouchCircle(b2Fixture& fixture, int child, Vec2 centre, float radius) {

@@ -33,6 +33,12 @@ public:
     /// Colliders whose shapes are still to be built.
     std::vector<Collider2D*> Pending;
     bool IsResyncing = false;
+    /// The zones, whose shapes Box2D makes no contacts for.
+    std::vector<Collider2D*> Zones;
+    /// Set when a shape may have come near a body since the last step without Box2D having made their contact: a body
+    /// was placed, enabled or changed type, or a shape was added. A step's own settling of carried bodies on their
+    /// targets moves them by rounding errors, which no touch can hang on, and does not count.
+    bool HaveShapesMovedSinceStep = false;
 
     void Step(float deltaTime);
     void Resync();
@@ -46,6 +52,12 @@ public:
     template <class Visit>
     void Query(const b2AABB& box, Visit visit) {
         UnparkNear(FromBox2D(box.GetCenter()), box.GetExtents().Length());
+        QueryTree(box, visit);
+    }
+
+    /// `Query` without bringing back parked bodies.
+    template <class Visit>
+    void QueryTree(const b2AABB& box, Visit visit) {
         struct Callback {
             const b2BroadPhase& Tree;
             Visit& Call;
@@ -62,8 +74,46 @@ public:
     /// bodies.
     template <class Visit>
     void QueryCircle(Vec2 centre, float radius, Visit visit) {
+        const b2AABB box = CircleBox(centre, radius);
+        UnparkNear(FromBox2D(box.GetCenter()), box.GetExtents().Length());
+        QueryCircleInTree(box, centre, radius, visit);
+    }
+
+    /// The same for the circle of a dynamic listening body, in some order, and cheaper: the solids come from the
+    /// contacts that Box2D keeps for the body and the zones from their list, instead of from a walk of the tree. It
+    /// takes the tree where that walk could differ: where a contact could be missing, or where one edge index of a
+    /// collider is touched on two of its pieces, of which the walk's order keeps the last.
+    template <class Visit>
+    void QueryOwnCircle(const b2Body& body, Vec2 centre, float radius, Visit visit) {
+        const b2AABB box = CircleBox(centre, radius);
+        UnparkNear(FromBox2D(box.GetCenter()), box.GetExtents().Length());
+        if (body.GetType() != b2_dynamicBody || HaveShapesMovedSinceStep ||
+            !TouchFromContacts(body, box, centre, radius))
+            return QueryCircleInTree(box, centre, radius, visit);
+        for (const CircleTouch& touch : _circleTouches)
+            visit(ColliderOf(*touch.Fixture), touch.Child, touch.Contact);
+    }
+
+    /// Fixtures that share a negative group never collide.
+    static constexpr int16 ListenerGroup = -1;
+
+private:
+    struct CircleTouch {
+        b2Fixture* Fixture;
+        int Child;
+        ContactPoint2D Contact;
+    };
+
+    PhysicsScene();
+
+    static b2AABB CircleBox(Vec2 centre, float radius) {
         const Vec2 reach = Vec2::All(radius);
-        Query({ToBox2D(centre - reach), ToBox2D(centre + reach)}, [&](b2Fixture& fixture, int child) {
+        return {ToBox2D(centre - reach), ToBox2D(centre + reach)};
+    }
+
+    template <class Visit>
+    void QueryCircleInTree(const b2AABB& box, Vec2 centre, float radius, Visit& visit) {
+        QueryTree(box, [&](b2Fixture& fixture, int child) {
             if (fixture.GetFilterData().groupIndex == ListenerGroup)
                 return;
             if (const auto contact = TouchCircle(fixture, child, centre, radius))
@@ -71,14 +121,13 @@ public:
         });
     }
 
-    /// Fixtures that share a negative group never collide.
-    static constexpr int16 ListenerGroup = -1;
-
-private:
-    PhysicsScene();
-
+    /// Fills `_circleTouches`, or gives false where the tree must decide.
+    bool TouchFromContacts(const b2Body& body, const b2AABB& box, Vec2 centre, float radius);
     static std::optional<ContactPoint2D> TouchCircle(b2Fixture& fixture, int child, Vec2 centre, float radius);
     void PreSolve(b2Contact* contact, const b2Manifold*) override;
+
+    // Working space, kept so that a step allocates nothing.
+    std::vector<CircleTouch> _circleTouches;
 };
 
 } // namespace pw

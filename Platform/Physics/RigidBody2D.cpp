@@ -30,6 +30,7 @@ void RigidBody2D::OnCreated() {
 
 void RigidBody2D::OnEnabled() {
     _body->SetEnabled(true);
+    PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
     ReadTransform();
 }
 
@@ -41,6 +42,7 @@ void RigidBody2D::SetBodyType(BodyType2D type) {
     if (std::exchange(_type, type) == type)
         return;
     _body->SetType(type == BodyType2D::Dynamic ? b2_dynamicBody : b2_kinematicBody);
+    PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
     ApplyMass();
     // Box2D has dropped the contacts, and looks for them before the next step only if a body was placed.
     _body->SetTransform(_body->GetPosition(), _body->GetAngle());
@@ -128,8 +130,10 @@ void RigidBody2D::ParkIfUnneeded() {
 
 void RigidBody2D::Unpark() {
     _unneededSteps = 0;
-    if (!_body->IsEnabled() && IsActiveAndEnabled())
+    if (!_body->IsEnabled() && IsActiveAndEnabled()) {
         _body->SetEnabled(true);
+        PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
+    }
 }
 
 void RigidBody2D::MeasureReach() {
@@ -178,7 +182,7 @@ void RigidBody2D::EndStep() {
         // one.
         const Vec2 position = _targetPosition.value_or(Position());
         if (position != Position() || _body->GetAngle() != _rotation * DegreesToRadians)
-            Teleport(position, _rotation);
+            Teleport(position, _rotation, true);
         if (_targetPosition)
             SetVelocity({});
         _targetPosition.reset();
@@ -187,7 +191,9 @@ void RigidBody2D::EndStep() {
     WriteTransform();
 }
 
-void RigidBody2D::Teleport(Vec2 position, float degrees) {
+void RigidBody2D::Teleport(Vec2 position, float degrees, bool isSettling) {
+    if (!isSettling)
+        PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
     _rotation = degrees;
     _body->SetTransform(ToBox2D(position), degrees * DegreesToRadians);
     if (_tracker)

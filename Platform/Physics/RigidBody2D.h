@@ -73,7 +73,8 @@ private:
 
     void BeginStep(float deltaTime);
     void EndStep();
-    void Teleport(Vec2 position, float degrees);
+    /// `isSettling` when it only puts a carried body on its target after a step.
+    void Teleport(Vec2 position, float degrees, bool isSettling = false);
     void ReadTransform();
     void WriteTransform();
     void ApplyMass();

@@ -237,5 +237,33 @@ TEST_F(Physics, ABodyThatWasCarriedAboutUnwatchedIsThereWhenSomethingComesForIt)
     EXPECT_GT(ball.Body->Position().Y, lift.Position().Y);
 }
 
+TEST_F(Physics, ABallHearsWhatAnotherBallsListenerPutOnItInTheSameStep) {
+    MakeFloor();
+    BoxCollider2D& box = MakeBox("box", {0, 50}, {2, 2}, false);
+    auto& carrier = box.Object().AddComponent<RigidBody2D>();
+    carrier.SetBodyType(BodyType2D::Kinematic);
+    struct Mover : Ball {
+        RigidBody2D* Carrier = nullptr;
+        Vec2 Target;
+        void OnContactBegin(const Collision2D& collision) override {
+            Ball::OnContactBegin(collision);
+            Carrier->SetPosition(Target);
+        }
+    };
+    WorldObject& object = WorldObject::Create("mover");
+    object.SetPosition({-20, 0.6f});
+    Mover& mover = object.AddComponent<Mover>();
+    mover.Body = &object.AddComponent<RigidBody2D>();
+    mover.Circle = &object.AddComponent<CircleCollider2D>();
+    mover.Body->SetContactListener(&mover);
+    mover.Body->SetVelocity({0, -5});
+    mover.Carrier = &carrier;
+    Ball& flyer = MakeBall({20, 30}, {1, 0});
+    mover.Target = flyer.Body->Position() + Vec2(0, 1.2f);
+    Run(1);
+    EXPECT_THAT(mover.Heard, ElementsAre("begin floor"));
+    EXPECT_THAT(flyer.Heard, ElementsAre("begin box"));
+}
+
 } // namespace
 } // namespace pw
