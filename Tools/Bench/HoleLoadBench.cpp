@@ -1,15 +1,10 @@
 #include "Platform/Scene/Engine.h"
-#include "Platform/Scene/Scenes.h"
-#include "Platform/Scene/Template.h"
 #include "Platform/Ui/Screen.h"
-#include "Scripts/App/GameApp.h"
-#include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/Framework/Network/NetworkGameManager.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"
-#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
-#include "Scripts/UI/SinglePlayer/HoleSelectButton.h"
 #include "Tools/Bench/CpuStopwatch.h"
 #include "Tools/Bench/Footprint.h"
+#include "Tools/Bench/LandingMenu.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -62,23 +57,15 @@ double Excess(std::vector<FrameCost> frames, double FrameCost::* part) {
     return excess;
 }
 
-/// The game as far as the landing menu, in a window of 1280x720, as a player sees it before their first hole. Its
-/// scenery draws a hole's world and the menus draw text and pictures, so the first hole draws what they have not.
 void OpenTheMenus() {
-    LaunchOptions::Current.Port = 0;
-    Screen::Resize({1280, 720});
-    Screen::Show("Pellowick bench");
-    GameApp::CreatePersistentObjects();
-    Instantiate("App/AppFlow");
-    Scenes::Load("SkimmoMainMenuScene");
+    OpenTheLandingMenu();
     Settle();
 }
 
 /// Starts the next hole of the first course from outside a match, plays it until it has settled and leaves it. Returns
 /// the frames during which the screen was covered.
 std::vector<FrameCost> PlayNextHole(int& holes) {
-    const Course& course = *LevelDatabase::AllCourses().front();
-    HoleSelectButton::StartHole(course.Holes[holes++ % course.HoleCount()], course);
+    StartHole(holes++);
     std::vector<FrameCost> frames = CoveredFrames();
     Settle();
     NetworkGameManager::Singleton()->ExitGame();
