@@ -8,10 +8,24 @@ namespace pw {
 
 PW_QML_TYPE(RenderItem)
 
+namespace {
+
+/// Whether any of the item reaches the screen. A page that has faded out stays active, and its birds keep moving.
+bool IsSeen(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 RenderItem::RenderItem(std::string_view name) : RectItem(name) {
     setFlag(ItemHasContents);
     Application::FrameEnded.Subscribe(this, [this] {
-        if (!IsActiveInHierarchy())
+        // Drawing it unseen would still fill the textures of its renderers.
+        if (!IsActiveInHierarchy() || !IsSeen(*this))
             return;
         if (Viewer)
             setClip(true);
@@ -35,6 +49,8 @@ QSGNode* RenderItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
+    if (node && !IsSeen(*this))
+        return node;
     const Affine stageToRect = StageToRect();
     const Affine stageToScreen = LocalToWorld() * Affine{.Origin = -Size() * Pivot()} * stageToRect;
     // An item that is still growing into view is drawn from the pictures that it will need at full size.

@@ -1,6 +1,7 @@
 #include "Platform/Render/Cameras/Camera.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/WorldView.h"
+#include "Platform/Scene/CanvasGroup.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/WorldObject.h"
 #include "Tests/Platform/Render/PictureTest.h"
@@ -115,6 +116,37 @@ TEST_F(Picture, AScreenItemShowsItsOwnRenderersAndTheBlurSparesThem) {
         EXPECT_TRUE(Shows(inside, Color::White()));
         EXPECT_EQ(At(justOutside).R > 0.1f, radius > 0);
     }
+}
+
+/// Counts the frames for which it is asked for its triangles.
+class CountingRenderer : public Renderer {
+public:
+    int Draws = 0;
+
+private:
+    void Draw(DrawList&) override { ++Draws; }
+};
+
+TEST_F(Picture, AScreenItemThatHasFadedOutAsksNothingOfItsRenderers) {
+    SceneObject& page = ShowWorld(R"(
+        RectItem {
+            objectName: "Page"
+            CanvasGroup {}
+            RenderItem { size: Qt.point(100, 100); WorldObject { objectName: "Bird" } }
+        })");
+    auto& group = page.FindDescendant("Page")->Require<CanvasGroup>();
+    auto& bird = page.FindDescendant("Bird")->AddComponent<CountingRenderer>();
+    const auto drawsOver = [&](int frames) {
+        const int before = bird.Draws;
+        for (int frame = 0; frame < frames; ++frame)
+            Shoot();
+        return bird.Draws - before;
+    };
+    EXPECT_GE(drawsOver(3), 3);
+    group.SetAlpha(0);
+    EXPECT_EQ(drawsOver(3), 0);
+    group.SetAlpha(0.5f);
+    EXPECT_GE(drawsOver(3), 3);
 }
 
 } // namespace
