@@ -4,6 +4,7 @@
 #include "Platform/Scene/Engine.h"
 #include "Platform/Ui/CanvasLayer.h"
 #include "Platform/Ui/Drawing/GlyphAtlas.h"
+#include "Platform/Ui/FrameTimer.h"
 #include "Platform/Ui/Input.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/Pointers.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QQuickGraphicsConfiguration>
 #include <QScreen>
-#include <QTimer>
 #include <private/qquickwindow_p.h>
 
 namespace pw {
@@ -168,21 +168,16 @@ void Screen::Resize(QSize size) {
 
 int Screen::Run() {
     using namespace std::chrono;
-    steady_clock::time_point last = steady_clock::now(), due = last;
-
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.callOnTimeout([&] {
+    steady_clock::time_point last = steady_clock::now();
+    FramePacer pacer;
+    std::optional<FrameTimer> timer;
+    timer.emplace([&] {
         const steady_clock::time_point now = steady_clock::now();
         Engine::Step(duration<float>(now - std::exchange(last, now)).count());
         Draw();
-
-        const int rate = Application::TargetFrameRate();
-        due = std::max(due + (rate > 0 ? nanoseconds(1s) / rate : 0ns), now);
-        timer.start(std::max(floor<milliseconds>(due - steady_clock::now()), 0ms));
+        timer->StartAt(pacer.Next(now, Application::TargetFrameRate()));
     });
-    timer.start(0);
+    timer->StartAt(last);
     return QGuiApplication::exec();
 }
 
