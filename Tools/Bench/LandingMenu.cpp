@@ -6,6 +6,7 @@
 #include "Scripts/App/GameApp.h"
 #include "Scripts/DataManagement/Courses/LevelDatabase.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
+#include "Scripts/UI/Menus/MenuPanel.h"
 #include "Scripts/UI/SinglePlayer/HoleSelectButton.h"
 
 namespace pw {
@@ -16,6 +17,8 @@ void OpenTheLandingMenu() {
     Screen::Show("Pellowick bench");
     GameApp::CreatePersistentObjects();
     Instantiate("App/AppFlow");
+    // A benchmark before may have left a hole, which asks the menus to open on its page when they next load.
+    MenuPanel::SetOverrideMenuStack({}, {});
     Scenes::Load("SkimmoMainMenuScene");
 }
 
