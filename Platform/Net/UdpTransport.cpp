@@ -1,6 +1,7 @@
 #include "Platform/Net/UdpTransport.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Relay/RepeatWaits.h"
 
 #include <enet/enet.h>
 
@@ -115,8 +116,10 @@ std::optional<TransportEvent> UdpTransport::Poll() {
         errno = 0;
         // Hand out what has been received before touching the socket: a disconnect would discard it.
         int result = enet_host_check_events(_host.get(), &event);
-        if (result == 0)
+        if (result == 0) {
+            BoundRepeatWaits(*_host);
             result = enet_host_service(_host.get(), &event, 0);
+        }
         if (result == 0)
             break;
         if (result < 0) {

@@ -1,5 +1,7 @@
 #include "Server/Relay/RelaySocket.h"
 
+#include "Platform/Relay/RepeatWaits.h"
+
 #include <enet/enet.h>
 #include <fmt/format.h>
 
@@ -45,6 +47,7 @@ std::uint16_t RelaySocket::Port() const {
 // Servicing looks at every connection, so all that one pass has read is handled before the next.
 void RelaySocket::Service(Listener& listener, std::chrono::milliseconds patience) {
     ENetEvent event;
+    BoundRepeatWaits(*_host);
     // Anybody can cause an error, with one oversized datagram.
     if (enet_host_service(_host.get(), &event, static_cast<enet_uint32>(patience.count())) > 0)
         Report(listener, event);

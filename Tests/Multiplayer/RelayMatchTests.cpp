@@ -184,9 +184,7 @@ TEST_F(RelayMatch, AMatchOnTerribleLinesStillEndsProperly) {
     // Nine processes that keep to the real clock, each several times slower, no longer see the lines under test.
     GTEST_SKIP() << "too slow under the sanitizers for a quarter-second line";
 #endif
-    // A tenth of the datagrams lost each way would now and then lose one reliable message and its repeats so many times
-    // running, which with a quarter-second line passes the transport's ten seconds of silence and drops that player.
-    PlayWithEight({.Delay = 250ms, .Jitter = 30ms, .Loss = 0.05}, {SkimmoGameType::Race});
+    PlayWithEight({.Delay = 250ms, .Jitter = 30ms, .Loss = 0.1}, {SkimmoGameType::Race});
 }
 
 TEST_F(RelayMatch, EachWayOfBeingSentHomeHasItsOwnReason) {

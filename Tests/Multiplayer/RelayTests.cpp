@@ -5,6 +5,7 @@
 #include "Tests/RelaySupport/RelayPlayer.h"
 #include "Tests/ServerSupport/TestServer.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/UdpProxy.h"
 
 #include <gmock/gmock.h>
 
@@ -144,6 +145,45 @@ TEST_F(Relaying, TheLimitCountsGuestsOncePerAccountAndAFloodCostsTheSenderItsPla
     ASSERT_TRUE(Hears(flooder, 2) && Hears(host, 5));
     EXPECT_EQ(host.Heard.back(), "disconnect");
     EXPECT_THAT(again.Heard, ElementsAre("connect"));
+}
+
+// A reliable message that is lost again and again must not wait so long for its next repeat that the wait alone passes
+// for silence, while everything else still gets through.
+TEST_F(Relaying, APeerWhoseLineKeepsComingBackIsNeverLetGo) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const auto lobby = _owner.Host();
+    End& host = Host(lobby.Pass);
+    RelayPass pass = RelayPlayer(_server.Url()).Join(lobby.Code);
+    // Never out for as long as the relay or the peers wait for an answer.
+    const UdpProxy tunnels(pass.Port, {.Delay = 40ms, .OutageEvery = 5s, .Outage = 3500ms});
+    pass.Port = tunnels.Port();
+    End& guest = Guest(pass);
+    ASSERT_TRUE(Hears(guest, 1) && Hears(host, 1));
+
+    std::vector<std::string> said{"connect"};
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastSaid = start;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::ranges::for_each(_ends, &End::Poll);
+            if (Clock::now() - lastSaid >= 100ms) {
+                said.push_back(std::to_string(said.size()));
+                guest.Say(said.back());
+                host.Say(said.back());
+                lastSaid = Clock::now();
+            }
+            return Clock::now() - start > 40s;
+        },
+        50));
+    const auto hasHeardAll = [&](const End& end) {
+        return end.Heard.size() >= said.size() || std::ranges::count(end.Heard, "disconnect") > 0;
+    };
+    EXPECT_TRUE(PollUntil([&] { return hasHeardAll(guest) && hasHeardAll(host); }));
+    EXPECT_EQ(std::ranges::count(guest.Heard, "disconnect"), 0);
+    EXPECT_EQ(std::ranges::count(host.Heard, "disconnect"), 0);
+    EXPECT_EQ(guest.Heard, said);
+    EXPECT_EQ(host.Heard, said);
 }
 
 TEST_F(Relaying, ACodeWorksInAnyCaseOnEveryServerOfTheDatabaseUntilItsHostLeaves) {

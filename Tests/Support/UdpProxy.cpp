@@ -117,11 +117,16 @@ private:
 
     void Carry(const LoopbackSocket& from, Datagram datagram, std::atomic<std::size_t>& total) {
         total += HeaderBytes + datagram.Data.size();
-        if (std::bernoulli_distribution(_conditions.Loss)(_random))
+        if (IsInOutage() || std::bernoulli_distribution(_conditions.Loss)(_random))
             return;
         const auto spread = _conditions.Jitter.count();
         const std::chrono::milliseconds jitter(std::uniform_int_distribution(-spread, spread)(_random));
         _inFlight.emplace(SteadyClock::now() + _conditions.Delay + jitter, InFlight{&from, std::move(datagram)});
+    }
+
+    bool IsInOutage() const {
+        return _conditions.OutageEvery.count() > 0 &&
+               (SteadyClock::now() - _start) % _conditions.OutageEvery >= _conditions.OutageEvery - _conditions.Outage;
     }
 
     void DeliverDue() {
@@ -134,6 +139,7 @@ private:
     std::uint16_t _serverPort;
     LineConditions _conditions;
     std::mt19937 _random;
+    SteadyClock::time_point _start = SteadyClock::now();
     /// By the guest's port. Each guest reaches the server from a socket of its own, so the server can tell them apart.
     std::map<std::uint16_t, LoopbackSocket> _backs;
     std::multimap<SteadyClock::time_point, InFlight> _inFlight;

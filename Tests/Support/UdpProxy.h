@@ -14,6 +14,9 @@ struct LineConditions {
     std::chrono::milliseconds Jitter{0};
     /// From 0 to 1.
     double Loss = 0;
+    /// The last `Outage` of each `OutageEvery` the line carries nothing either way, as on a train through tunnels.
+    std::chrono::milliseconds OutageEvery{0};
+    std::chrono::milliseconds Outage{0};
 };
 
 /// Where a proxy takes datagrams in: any free port on 127.0.0.1 by default. Peers that were told a place for the server
