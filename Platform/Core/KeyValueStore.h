@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace pw {
 
-/// Typed values under keys, in one file of the data folder. A value of another type reads as missing, except that a
-/// whole number may be read as a float. A damaged file is logged and reads as empty.
+/// Typed values under keys, in one file of the data folder. A value of another type reads as missing, and is logged
+/// once, except that a whole number may be read as a float. A damaged file is logged and reads as empty.
 class KeyValueStore : public Mortal {
 public:
     explicit KeyValueStore(std::string fileName);
@@ -38,6 +39,8 @@ private:
     void Close();
     Json& Values();
     const Json& Find(const std::string& key);
+    /// For a value that is there but is not what the caller reads.
+    void ReportMistyped(const std::string& key, const char* expected);
     void Set(const std::string& key, Json value);
     void MarkChanged();
 
@@ -46,11 +49,26 @@ private:
     std::filesystem::path _file;
     Json _values;
     bool _hasChanges = false;
+    std::set<std::string> _reportedKeys;
 };
 
 /// The store of settings, markers and counters.
 KeyValueStore& PlayerPrefs();
 /// The store of the account and of what belongs with it.
 KeyValueStore& PreferencesStore();
+/// The second copy of the sign-in ids and secrets, which `Credentials` keeps.
+KeyValueStore& CredentialStore();
+
+/// Sign-in ids and secrets, without which the account on the server is out of reach. Each is kept in
+/// `PreferencesStore` and again in a file that changes only when they do, so that damage to either file leaves the
+/// account within reach. A copy that is missing or damaged is written again from the other. Changes are saved at once.
+namespace Credentials {
+
+/// Empty if neither file has it.
+std::string Get(const std::string& key);
+void Set(const std::string& key, const std::string& value);
+void Delete(const std::string& key);
+
+} // namespace Credentials
 
 } // namespace pw

@@ -70,13 +70,13 @@ void SkimmoClientSessionManager::HandleAuthenticatedPayload(const SessionStatus:
 Task<> SkimmoClientSessionManager::LoadEmailCredentials() {
     std::optional<std::string> password;
     try {
-        const auto decrypting = DeviceKeyStore::Decrypt(PreferencesStore().GetString(EmailPasswordKey));
+        const auto decrypting = DeviceKeyStore::Decrypt(Credentials::Get(EmailPasswordKey));
         password = co_await decrypting;
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
     if (password)
-        SetEmailAuthenticationCredentialsForSession(PreferencesStore().GetString(EmailAddressKey), *password);
+        SetEmailAuthenticationCredentialsForSession(Credentials::Get(EmailAddressKey), *password);
     else
         Log::Warning("The stored e-mail password cannot be read on this device.");
 }
@@ -85,9 +85,8 @@ Task<> SkimmoClientSessionManager::StoreEmailCredentials(std::string email, std:
     try {
         const auto encrypting = DeviceKeyStore::Encrypt(password);
         const std::string encrypted = co_await encrypting;
-        PreferencesStore().SetString(EmailAddressKey, email);
-        PreferencesStore().SetString(EmailPasswordKey, encrypted);
-        PreferencesStore().Save();
+        Credentials::Set(EmailAddressKey, email);
+        Credentials::Set(EmailPasswordKey, encrypted);
         PlayerPrefs().Save();
     } catch (const std::exception& error) {
         Log::Error("The e-mail sign-in will not outlast this run. {0}", error.what());
@@ -140,7 +139,7 @@ void SkimmoClientSessionManager::DeleteAllLocalData() {
     for (const fs::path& entry : entries)
         LogExceptions([&] { fs::remove_all(entry); });
 
-    for (KeyValueStore* store : {&PlayerPrefs(), &PreferencesStore()}) {
+    for (KeyValueStore* store : {&PlayerPrefs(), &PreferencesStore(), &CredentialStore()}) {
         store->DeleteAll();
         store->Save();
     }

@@ -48,8 +48,10 @@ void EngineTest::StartEngine() {
     Assets::AddRoot(Folder("Assets"));
 }
 
-void EngineTest::RestartEngine() {
+void EngineTest::RestartEngine(const std::function<void()>& whileStopped) {
     _engine.reset();
+    if (whileStopped)
+        whileStopped();
     StartEngine();
 }
 

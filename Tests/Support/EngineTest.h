@@ -46,7 +46,8 @@ protected:
     void WriteAsset(const std::string& key, std::string_view content);
 
     /// Ends the engine and starts another on the same data folder and assets, as a new launch would.
-    void RestartEngine();
+    /// `whileStopped` runs once the engine has saved and shut down, as something outside the game would.
+    void RestartEngine(const std::function<void()>& whileStopped = {});
 
 private:
     void StartEngine();

@@ -114,32 +114,31 @@ std::string BackendClient::StoreKey(std::string_view name) const {
 }
 
 std::string BackendClient::GetStoredProfileId() const {
-    return PreferencesStore().GetString(StoreKey(ProfileIdName));
+    return Credentials::Get(StoreKey(ProfileIdName));
 }
 
 void BackendClient::ResetStoredIds() {
-    PreferencesStore().DeleteKey(StoreKey(ProfileIdName));
-    PreferencesStore().DeleteKey(StoreKey(SecretName));
-    PreferencesStore().Save();
+    Credentials::Delete(StoreKey(ProfileIdName));
+    Credentials::Delete(StoreKey(SecretName));
 }
 
 // Saved before its first use: were the reply lost, the account that it made could still be reached.
 std::string BackendClient::AnonymousSecret() {
     const std::string key = StoreKey(SecretName);
-    if (PreferencesStore().GetString(key).empty()) {
-        PreferencesStore().SetString(key, NewSecret());
-        PreferencesStore().Save();
+    std::string secret = Credentials::Get(key);
+    if (secret.empty()) {
+        secret = NewSecret();
+        Credentials::Set(key, secret);
     }
-    return PreferencesStore().GetString(key);
+    return secret;
 }
 
 void BackendClient::RememberAccount(const std::string& profileId, const std::string& anonymousSecret) {
     if (!anonymousSecret.empty())
-        PreferencesStore().SetString(StoreKey(SecretName), anonymousSecret);
+        Credentials::Set(StoreKey(SecretName), anonymousSecret);
     else if (profileId != GetStoredProfileId())
-        PreferencesStore().DeleteKey(StoreKey(SecretName));
-    PreferencesStore().SetString(StoreKey(ProfileIdName), profileId);
-    PreferencesStore().Save();
+        Credentials::Delete(StoreKey(SecretName));
+    Credentials::Set(StoreKey(ProfileIdName), profileId);
 }
 
 Task<BackendReply> BackendClient::Authenticate(SignIn signIn) {

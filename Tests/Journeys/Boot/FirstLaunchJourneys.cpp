@@ -41,6 +41,41 @@ TEST(FirstLaunch, AsksForAgeAndNameOnceAndEndsOnTheLandingMenu) {
     game.Do("key Escape\n wait-for ConfirmationDialog");
 }
 
+TEST(FirstLaunch, ADamagedPreferencesFileStillLeadsBackToTheSameAccount) {
+    const TestServer server;
+    DrivenGame game(WithServer(server));
+    ReachLandingMenu(game, "Robin");
+    const std::string id = std::get<0>(server.Connect().SelectOne<std::string>("SELECT id FROM accounts").value());
+    server.SetBux(id, 4321);
+    const std::filesystem::path file = game.DataFolder() / "Preferences.json";
+    const std::string whole = Files::Read(file).value();
+    Json mistyped = Preferences(game);
+    for (auto& [key, value] : mistyped.items())
+        value = Json::array();
+
+    const std::pair<const char*, std::string> damages[] = {
+        {"empty", ""},
+        {"half-written", whole.substr(0, whole.size() / 2)},
+        {"garbage", "\x7f\xff gone"},
+        {"of another shape", "[" + whole + "]"},
+        {"with every value of another type", mistyped.dump()},
+    };
+    for (const auto& [kind, damage] : damages) {
+        SCOPED_TRACE(kind);
+        game.Kill();
+        Files::WriteAtomically(file, damage);
+        game.Restart();
+        // The answer to the age gate went with the file.
+        PassAgeGate(game);
+        game.Do("wait-log \"Checking Update Available\"\n wait-for PlayerModeMenu\n wait 0.5");
+        EXPECT_THAT(game.Do("errors"), testing::AnyOf(HasSubstr("is damaged"), HasSubstr("so it is ignored")));
+        EXPECT_TRUE(game.Shows("NameTag/IsOnline"));
+        EXPECT_EQ(game.Do("text NameTag"), "Robin");
+        EXPECT_EQ(game.Do("text PlayerInfo/Bux"), "4,321");
+        EXPECT_EQ(std::get<0>(server.Connect().SelectOne<int>("SELECT count(*) FROM accounts").value()), 1);
+    }
+}
+
 TEST(FirstLaunch, OnlyPlayersOfSixteenOrMoreMayBeTracked) {
     for (const auto& [age, mayBeTracked] : {std::pair(15, false), std::pair(16, true)}) {
         const TestServer server;

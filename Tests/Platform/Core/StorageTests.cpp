@@ -27,6 +27,7 @@ TEST_F(Storage, TheTwoStoresKeepTheirOwnTypedValuesAcrossARestart) {
 
     EXPECT_EQ(PlayerPrefs().GetFloat("zoom"), 0.1f);
     EXPECT_EQ(PlayerPrefs().GetString("zoom", "other type"), "other type");
+    EXPECT_EQ(TakeLog("holds number under \"zoom\" where a text belongs"), 1);
     EXPECT_FALSE(PlayerPrefs().HasKey("gone"));
     EXPECT_EQ(PreferencesStore().GetLong("zoom"), 639'000'000'000'000'001);
 
@@ -47,6 +48,51 @@ TEST_F(Storage, ADamagedFileIsLoggedAndTheDefaultsAreUsed) {
         Step();
         EXPECT_EQ(Files::Read(file), R"({"launches":1})");
     }
+}
+
+TEST_F(Storage, AValueOfAnotherTypeIsLoggedOnceAndReadsAsMissing) {
+    Files::WriteAtomically(file, R"({"flag": 1, "small": 5000000000, "count": 2.5, "ratio": "0.5", "name": 7})");
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_TRUE(PlayerPrefs().GetBool("flag", true));
+        EXPECT_EQ(PlayerPrefs().GetInt("small", 3), 3);
+        EXPECT_EQ(PlayerPrefs().GetLong("count", 3), 3);
+        EXPECT_EQ(PlayerPrefs().GetFloat("ratio", 3), 3);
+        EXPECT_EQ(PlayerPrefs().GetString("name", "x"), "x");
+        EXPECT_EQ(PlayerPrefs().GetString("absent", "x"), "x");
+    }
+    EXPECT_EQ(PlayerPrefs().GetLong("small"), 5'000'000'000);
+    EXPECT_EQ(PlayerPrefs().GetFloat("count"), 2.5f);
+    EXPECT_EQ(TakeLog("so it is ignored"), 5);
+
+    PlayerPrefs().SetString("name", "Wren");
+    PlayerPrefs().SetInt("ratio", 1);
+    EXPECT_EQ(PlayerPrefs().GetFloat("ratio"), 1);
+    EXPECT_EQ(PlayerPrefs().GetInt("name"), 0);
+    EXPECT_EQ(TakeLog("holds string under \"name\" where a whole number of 32 bits belongs"), 1);
+}
+
+TEST_F(Storage, ACredentialOutlivesTheDamageOfEitherOfItsTwoFiles) {
+    const std::filesystem::path preferences = Application::PersistentDataPath() / "Preferences.json";
+    const std::filesystem::path copy = Application::PersistentDataPath() / "Credentials.json";
+    // As a device that signed in before there was a copy has it.
+    Files::WriteAtomically(preferences, R"({"secret": "s3"})");
+    EXPECT_EQ(Credentials::Get("secret"), "s3");
+    EXPECT_EQ(Files::Read(copy), R"({"secret":"s3"})");
+    EXPECT_EQ(TakeLog("is written again from the other"), 1);
+
+    for (const auto& damaged : {preferences, copy, preferences}) {
+        RestartEngine([&] { Files::WriteAtomically(damaged, "{\"secret"); });
+        EXPECT_EQ(Credentials::Get("secret"), "s3");
+        EXPECT_EQ(TakeLog("is damaged"), 1);
+        EXPECT_EQ(TakeLog("is written again from the other"), 1);
+    }
+    RestartEngine();
+    EXPECT_EQ(Credentials::Get("secret"), "s3");
+    EXPECT_EQ(TakeLog("is written again"), 0);
+
+    Credentials::Delete("secret");
+    RestartEngine();
+    EXPECT_EQ(Credentials::Get("secret"), "");
 }
 
 TEST_F(Storage, AFailedSaveIsLoggedAndTriedAgain) {

@@ -51,6 +51,43 @@ TEST_F(Accounts, ADeviceReturnsToItsOwnAccountOnEachServer) {
     EXPECT_TRUE(PreferencesStore().GetBool("has_player_name_been_set"));
 }
 
+TEST_F(Accounts, NoDamageToThePreferencesCutsTheDeviceOffFromItsAccount) {
+    SignIn();
+    const std::string id = Account().AccountId;
+    BuyEggs(1);
+    const fs::path preferences = Application::PersistentDataPath() / "Preferences.json";
+    const fs::path credentials = Application::PersistentDataPath() / "Credentials.json";
+    const std::string whole = Files::Read(preferences).value();
+    Json mistyped = Json::parse(whole);
+    for (auto& [key, value] : mistyped.items())
+        value = 0;
+
+    const std::pair<const char*, std::string> damages[] = {
+        {"empty", ""},
+        {"half-written", whole.substr(0, whole.size() / 2)},
+        {"garbage", "\x7f\xff\x00 gone"},
+        {"of another shape", "[" + whole + "]"},
+        {"with every value of another type", mistyped.dump()},
+    };
+    for (const auto& [kind, damage] : damages) {
+        SCOPED_TRACE(kind);
+        Relaunch([&] { Files::WriteAtomically(preferences, damage); });
+        SignIn();
+        EXPECT_EQ(Account().AccountId, id);
+        EXPECT_EQ(SyncedWealth().Eggs.size(), 1u);
+        EXPECT_GE(TakeLog("is damaged") + TakeLog("so it is ignored"), 1);
+    }
+
+    // A device that signed in before there was a second copy.
+    Relaunch([&] { fs::remove(credentials); });
+    SignIn();
+    EXPECT_EQ(Account().AccountId, id);
+    Relaunch([&] { Files::WriteAtomically(preferences, ""); });
+    SignIn();
+    EXPECT_EQ(Account().AccountId, id);
+    EXPECT_EQ(TakeLog("is damaged"), 1);
+}
+
 TEST_F(Accounts, TheServerJudgesTheAppsVersionByItsNumber) {
     for (const auto& [minimum, code] : {std::pair{"0.9", 0}, {"999", AppTooOld}}) {
         const server::TestServer strict({.Arguments = {"--minimum-app-version", minimum}});
@@ -170,7 +207,8 @@ TEST_F(Accounts, DeletionWipesServerAndDeviceButNothingBehindALink) {
     EXPECT_FALSE(Account().TutorialProgress.IsTutorialComplete("welcome"));
     Step();
     for (const auto& entry : fs::directory_iterator(data))
-        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("Preferences.json", "PlayerPrefs.json"));
+        EXPECT_THAT(entry.path().filename().string(),
+                    testing::AnyOf("Preferences.json", "PlayerPrefs.json", "Credentials.json"));
     EXPECT_THAT(ReadDataFolder(), Not(testing::AnyOf(HasSubstr(Email), HasSubstr(owner.AccountId))));
 
     EXPECT_EQ(SyncedWealth(), Wealth{.Level = 1});

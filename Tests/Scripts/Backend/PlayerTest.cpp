@@ -42,8 +42,8 @@ void PlayerTest::Launch() {
     Step();
 }
 
-void PlayerTest::Relaunch() {
-    RestartEngine();
+void PlayerTest::Relaunch(const std::function<void()>& whileStopped) {
+    RestartEngine(whileStopped);
     Launch();
 }
 

@@ -46,7 +46,7 @@ protected:
     static void Finish(int hole, int flaps, bool didFindGhostHole = false);
 
     /// A new run of the game, on what the last one left in the data folder.
-    void Relaunch();
+    void Relaunch(const std::function<void()>& whileStopped = {});
     /// The status's error code.
     int TrySignIn();
     void SignIn() { ASSERT_EQ(TrySignIn(), 0); }
