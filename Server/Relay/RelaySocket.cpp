@@ -47,7 +47,11 @@ std::uint16_t RelaySocket::Port() const {
 // Servicing looks at every connection, so all that one pass has read is handled before the next.
 void RelaySocket::Service(Listener& listener, std::chrono::milliseconds patience) {
     ENetEvent event;
-    BoundRepeatWaits(*_host);
+    // A wait that runs over by as much as this is harmless, and a pass looks at every slot.
+    if (const auto now = std::chrono::steady_clock::now(); now - _lastBounded >= std::chrono::milliseconds(50)) {
+        BoundRepeatWaits(*_host);
+        _lastBounded = now;
+    }
     // Anybody can cause an error, with one oversized datagram.
     if (enet_host_service(_host.get(), &event, static_cast<enet_uint32>(patience.count())) > 0)
         Report(listener, event);

@@ -62,6 +62,7 @@ private:
     /// Before the host, whose packets count themselves out of it as they go.
     std::vector<std::size_t> _backlogs = std::vector<std::size_t>(Capacity);
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> _host;
+    std::chrono::steady_clock::time_point _lastBounded;
 };
 
 } // namespace pw::server
