@@ -187,6 +187,13 @@ TEST_F(RelayMatch, AMatchOnTerribleLinesStillEndsProperly) {
     PlayWithEight({.Delay = 250ms, .Jitter = 30ms, .Loss = 0.1}, {SkimmoGameType::Race});
 }
 
+TEST_F(RelayMatch, EightPlayersWhoLoseAQuarterOfTheirDatagramsStillAgreeOnTheBoard) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "too slow under the sanitizers for a quarter-second line";
+#endif
+    PlayWithEight({.Delay = 250ms, .Jitter = 30ms, .Loss = 0.25}, {SkimmoGameType::Race});
+}
+
 TEST_F(RelayMatch, EachWayOfBeingSentHomeHasItsOwnReason) {
     if (IsGuest()) {
         ASSERT_NO_FATAL_FAILURE(SignIn());
