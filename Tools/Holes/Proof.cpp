@@ -8,8 +8,12 @@
 
 #include <CLI/CLI.hpp>
 #include <QRegularExpression>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 namespace pw::holes {
 namespace {
@@ -23,6 +27,8 @@ struct Options {
     int Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     SearchOptions Search;
     bool SearchesAgain = false;
+    /// Searches with this many seeds in turn, from `Search.Seed` on.
+    std::uint32_t Seeds = 1;
 };
 
 fs::path CourseFileOf(const fs::path& hole) {
@@ -46,43 +52,72 @@ Json CourseEntryOf(const fs::path& hole) {
     throw Exception("It is not listed in course.json.");
 }
 
-/// Superstar is the best way known. The longer that way is in the air, the more a player with imperfect timing has to
-/// correct, so Gold grows with its time. Silver leaves room for a mishap, and Bronze for several.
-std::array<int, 4> ParsFor(const Way& way) {
-    const int superstar = FlapsOf(way);
+/// Superstar is the score of the best way known. The longer that way is in the air, the more a player with imperfect
+/// timing has to correct, so Gold grows with its time. Silver leaves room for a mishap, and Bronze for several.
+std::array<int, 4> ParsFor(const Replayed& best, const Way& way) {
+    const int superstar = best.Score;
     const int gold = superstar + 2 + TicksOf(way) / (4 * TicksPerSecond);
     return {superstar, gold, gold * 3 / 2 + 1, gold * 5 / 2 + 2};
 }
 
-/// Changes only the numbers, so that the file keeps its layout.
-void WritePars(const fs::path& hole) {
-    const Way way = StoredWays::Read(hole).Cup;
-    if (way.empty() || !fs::exists(CourseFileOf(hole)))
-        return;
+/// Changes only the numbers, so that the file keeps its layout. Holes of one course are solved side by side: each
+/// holds the course's folder to itself while it writes, and replaces the file whole, so that a reader never finds it
+/// half written.
+void WritePars(const fs::path& hole, const std::array<int, 4>& values) {
+    const fs::path file = CourseFileOf(hole);
+    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0 || flock(folder, LOCK_EX) != 0)
+        throw Exception("Cannot lock " + file.parent_path().string());
     const QString name = QRegularExpression::escape(QString::fromStdString(hole.filename()));
     const QRegularExpression pars(R"(("file":\s*")" + name + R"("[^}]*"pars":\s*)\[[^\]]*\])");
-    QString course = QString::fromStdString(ReadText(CourseFileOf(hole)));
-    course.replace(pars, QString::fromStdString(fmt::format("\\1[{}]", fmt::join(ParsFor(way), ", "))));
-    if (!(std::ofstream(CourseFileOf(hole)) << course.toStdString() << std::flush))
-        throw Exception("Cannot write " + CourseFileOf(hole).string());
+    QString course = QString::fromStdString(ReadText(file));
+    course.replace(pars, QString::fromStdString(fmt::format("\\1[{}]", fmt::join(values, ", "))));
+    const fs::path draft = fs::path(file).concat(fmt::format(".{}", getpid()));
+    const bool isWritten = static_cast<bool>(std::ofstream(draft) << course.toStdString() << std::flush) &&
+                           std::rename(draft.c_str(), file.c_str()) == 0;
+    close(folder);
+    if (!isWritten)
+        throw Exception("Cannot write " + file.string());
 }
 
-std::string Describe(const StoredWays& ways) {
-    const auto describe = [](const Way& way) {
-        return fmt::format("{} flaps in {:.1f} s", FlapsOf(way), static_cast<float>(TicksOf(way)) / TicksPerSecond);
-    };
-    return describe(ways.Cup) + (ways.Ghost.empty() ? "" : "; ghost cup " + describe(ways.Ghost));
+std::string Describe(const Way& way, const Replayed& flown) {
+    const int presses = FlapsOf(way);
+    return fmt::format("{} flap{}{} in {:.1f} s", flown.Score, flown.Score == 1 ? "" : "s",
+                       presses != flown.Score ? fmt::format(" ({} pressed, and a swish)", presses) : "",
+                       static_cast<float>(TicksOf(way)) / TicksPerSecond);
+}
+
+std::string Describe(const Definition& hole, const StoredWays& ways, const Replayed& cup, const Replayed& ghost) {
+    std::string text = Describe(ways.Cup, cup);
+    if (hole->Idea)
+        text += cup.UsesIdea ? ", using its idea" : ", MISSING its idea";
+    if (!ways.Ghost.empty())
+        text += "; ghost cup " + Describe(ways.Ghost, ghost);
+    return text;
+}
+
+/// Lower scores are better, and of equal ones a way that uses the hole's idea.
+bool IsBetter(const Replayed& way, const Replayed& than) {
+    return way.Score < than.Score || (way.Score == than.Score && way.UsesIdea && !than.UsesIdea);
 }
 
 /// Keeps a stored way that still works, unless a search beats it.
 void Improve(Way& way, const Definition& hole, Ending goal, const Options& options) {
-    if (TestFlight(hole).Fly(way) != goal)
+    Replayed stored = Replay(hole, way);
+    if (stored.Reaches != goal)
         way.clear();
     if (!way.empty() && !options.SearchesAgain)
         return;
-    const Way found = FindWay(hole, goal, options.Search);
-    if (way.empty() || (!found.empty() && FlapsOf(found) < FlapsOf(way)))
-        way = found;
+    for (std::uint32_t seed = options.Search.Seed; seed < options.Search.Seed + options.Seeds; ++seed) {
+        const Way found = FindWay(hole, goal, {options.Search.Width, seed});
+        if (found.empty())
+            continue;
+        const Replayed flown = Replay(hole, found);
+        if (way.empty() || IsBetter(flown, stored)) {
+            way = found;
+            stored = flown;
+        }
+    }
 }
 
 std::string Solve(const fs::path& file, const Options& options) {
@@ -100,18 +135,23 @@ std::string Solve(const fs::path& file, const Options& options) {
 
     if (ways.Cup.empty() || (hasGhost && ways.Ghost.empty()))
         throw Exception(fmt::format("No way into the {} was found.", ways.Cup.empty() ? "cup" : "ghost cup"));
-    return Describe(ways);
+    const Replayed cup = Replay(hole, ways.Cup);
+    WritePars(file, ParsFor(cup, ways.Cup));
+    return Describe(hole, ways, cup, hasGhost ? Replay(hole, ways.Ghost) : Replayed());
 }
 
-void VerifyWay(const Way& way, const Definition& hole, Ending goal) {
-    const auto require = [goal](bool holds, const char* problem) {
+Replayed VerifyWay(const Way& way, const Definition& hole, Ending goal) {
+    const auto require = [goal](bool holds, const std::string& problem) {
         if (!holds)
             throw Exception(fmt::format("The way into the {} {}.", goal == Ending::Cup ? "cup" : "ghost cup", problem));
     };
     require(!way.empty(), "is not known; run 'solve'");
     require(std::ranges::min(way, {}, &Stroke::Ticks).Ticks >= ShortestStroke, "is too quick for human fingers");
     require(TicksOf(way) <= LongestWay, "takes too long for a race");
-    require(TestFlight(hole).Fly(way) == goal, "does not get there; run 'solve'");
+    const Replayed flown = Replay(hole, way);
+    require(flown.Reaches == goal, "does not get there; run 'solve'");
+    require(flown.Score >= 1, fmt::format("scores {} flaps: make the hole ask for at least one", flown.Score));
+    return flown;
 }
 
 std::string Verify(const fs::path& file) {
@@ -126,13 +166,22 @@ std::string Verify(const fs::path& file) {
     if (hasGhost != entry.value("ghost", false))
         throw Exception("course.json is wrong about whether it has a ghost cup.");
     const StoredWays ways = StoredWays::Read(file);
-    VerifyWay(ways.Cup, hole, Ending::Cup);
-    if (hasGhost)
-        VerifyWay(ways.Ghost, hole, Ending::GhostCup);
-    if (FlapsOf(ways.Cup) > entry.at("pars").at(0))
-        throw Exception("The stored way does not meet the Superstar par.");
+    const Replayed cup = VerifyWay(ways.Cup, hole, Ending::Cup);
+    const Replayed ghost = hasGhost ? VerifyWay(ways.Ghost, hole, Ending::GhostCup) : Replayed();
+    std::vector<std::string> faults;
+    if (hasGhost && ghost.Score <= cup.Score)
+        faults.push_back(fmt::format("the ghost cup scores {} and the cup {}: make the ghost cup the harder one",
+                                     ghost.Score, cup.Score));
+    if (hole->Idea && !cup.UsesIdea)
+        faults.emplace_back("the best way does not use the hole's idea");
+    const std::array<int, 4> pars = ParsFor(cup, ways.Cup);
+    if (entry.at("pars") != Json(pars))
+        faults.push_back(fmt::format("course.json gives the pars {}, and the stored way makes them [{}]; run 'solve'",
+                                     entry.at("pars").dump(), fmt::join(pars, ",")));
+    if (!faults.empty())
+        throw Exception(fmt::format("{}. {}", fmt::join(faults, "; "), Describe(hole, ways, cup, ghost)));
     VerifyFraming(*hole);
-    return Describe(ways);
+    return Describe(hole, ways, cup, ghost);
 }
 
 void AddCommonOptions(CLI::App& command, Options& options) {
@@ -157,10 +206,14 @@ void AddSolveCommand(CLI::App& commandLine) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     solve.add_option("--seed", options->Search.Seed, "Another seed is another search")->capture_default_str();
+    solve
+        .add_option("--seeds", options->Seeds,
+                    "Searches with this many seeds in turn, from --seed on, and keeps the best")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     solve.callback([options] {
         const Paths holes = FindHoles(options->Places);
         const int failures = ForEachHole(holes, options->Jobs, [&](auto& file) { return Solve(file, *options); });
-        std::ranges::for_each(holes, WritePars);
         Conclude(holes.size(), failures, "solved");
     });
 }

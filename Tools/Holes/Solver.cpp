@@ -19,6 +19,8 @@ constexpr int NearMissesRetried = 8;
 constexpr int RetriesPerNearMiss = 14;
 constexpr float NearMissDistance = 9;
 constexpr size_t WaysCompared = 10;
+constexpr size_t SwishSeekers = 6;
+constexpr int RetriesPerSwishSeeker = 30;
 
 /// A beam search by flaps. Each round, every kept bird tries some moves, and a move is one flap with what the fingers
 /// do after it. Any moment along a move is a place to flap from next; the most promising of those are kept.
@@ -34,19 +36,22 @@ public:
           _width(options.Width),
           _random(options.Seed) {}
 
-    /// The ways with the fewest flaps, most forgiving first.
+    /// The ways with the lowest score, those that use the hole's idea and then the most forgiving first.
     std::vector<Way> Run() {
         std::vector<Bird> birds{{_tee}};
-        for (int flap = 1; flap <= MostFlaps && _found.empty() && !birds.empty(); ++flap) {
+        // A round adds one press, and a swish into the cup takes one off: a round can still beat a way of one flap
+        // less.
+        for (int flap = 1; flap <= MostFlaps && flap - 1 < BestScore() && !birds.empty(); ++flap) {
             const int moves = std::max(MovesPerBird, _width * MovesPerBird / static_cast<int>(birds.size()) / 2);
             for (const Bird& bird : birds) {
                 for (int move = 0; move < moves; ++move)
                     Try(bird, RandomMove(bird));
             }
             RetryNearMisses();
+            SeekSwishes();
             birds = TakeMostPromising();
         }
-        return RankByTolerance(std::move(_found));
+        return Rank();
     }
 
 private:
@@ -61,6 +66,14 @@ private:
         const Bird* From;
         Way Move;
         float Distance;
+    };
+
+    /// A way into the goal, with the move that ended it from a bird of this round.
+    struct Found {
+        Way WayThere;
+        int Score;
+        const Bird* From;
+        Way LastMove;
     };
 
     using Bucket = std::array<int, 4>;
@@ -112,7 +125,7 @@ private:
                 Append(way, stroke.Buttons, 1);
                 if (ending == _goal) {
                     way.back().Ticks += ShortestStroke;
-                    _found.push_back(std::move(way));
+                    _found.push_back({std::move(way), _flight.Score(), &from, move});
                     return 0;
                 }
                 ticksAtRest = hasFlapped && _flight.Velocity().Length() < 0.3f ? ticksAtRest + 1 : 0;
@@ -168,20 +181,48 @@ private:
         return taken;
     }
 
-    std::vector<Way> RankByTolerance(std::vector<Way> ways) {
+    int BestScore() const {
+        const auto best = std::ranges::min_element(_found, {}, &Found::Score);
+        return best == _found.end() ? std::numeric_limits<int>::max() : best->Score;
+    }
+
+    /// A way that drops into the cup slowly is tried again with other timing of its last move, since dropping in
+    /// fast scores one flap less.
+    void SeekSwishes() {
+        std::vector<Found> plain;
+        std::ranges::copy_if(_found, std::back_inserter(plain),
+                             [](const Found& found) { return found.Score == FlapsOf(found.WayThere); });
+        std::ranges::stable_sort(plain, {}, [](const Found& found) { return TicksOf(found.WayThere); });
+        for (const Found& found : plain | std::views::take(SwishSeekers)) {
+            for (int retry = 0; retry < RetriesPerSwishSeeker && BestScore() >= found.Score; ++retry)
+                Follow(*found.From, Jittered(found.LastMove, 12));
+        }
+    }
+
+    /// Of the ways with the lowest score, those that use the idea come first, and of those the most forgiving.
+    std::vector<Way> Rank() {
+        const int best = BestScore();
+        std::vector<Way> ways;
+        for (Found& found : _found) {
+            if (found.Score == best)
+                ways.push_back(std::move(found.WayThere));
+        }
         std::ranges::stable_sort(ways, {}, TicksOf);
-        std::multimap<int, Way, std::greater<>> bySuccesses;
+        std::multimap<std::pair<bool, int>, Way, std::greater<>> byMerit;
         for (Way& way : ways | std::views::take(WaysCompared)) {
+            TestFlight::Trace trace;
+            _flight.Restore(_tee);
+            const bool isSound = _flight.Fly(way, &trace) == _goal && _flight.Score() == best;
             int successes = 0;
-            for (int attempt = 0; attempt < 5; ++attempt) {
+            for (int attempt = 0; attempt < 5 && isSound; ++attempt) {
                 Way sloppy = Jittered(way, 1);
                 sloppy.back().Ticks += TicksPerSecond;
                 _flight.Restore(_tee);
-                successes += _flight.Fly(sloppy) == _goal;
+                successes += _flight.Fly(sloppy) == _goal && _flight.Score() <= best;
             }
-            bySuccesses.emplace(successes, std::move(way));
+            byMerit.emplace(std::pair(trace.UsesIdea, successes), std::move(way));
         }
-        const auto ranked = bySuccesses | std::views::values;
+        const auto ranked = byMerit | std::views::values;
         return {ranked.begin(), ranked.end()};
     }
 
@@ -196,7 +237,7 @@ private:
     std::map<Bucket, Bird> _candidates;
     std::map<std::pair<int, int>, int> _visits;
     std::vector<NearMiss> _nearMisses;
-    std::vector<Way> _found;
+    std::vector<Found> _found;
 };
 
 } // namespace
@@ -204,7 +245,7 @@ private:
 Way FindWay(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, SearchOptions options) {
     const std::vector<Way> ways = Search(hole, goal, options).Run();
     // The search jumps about in time, and once in a while a straight run does not agree with it.
-    const auto proven = std::ranges::find_if(ways, [&](const Way& way) { return TestFlight(hole).Fly(way) == goal; });
+    const auto proven = std::ranges::find_if(ways, [&](const Way& way) { return Replay(hole, way).Reaches == goal; });
     return proven != ways.end() ? *proven : Way();
 }
 

@@ -1,6 +1,7 @@
 #include "Tools/Holes/Way.h"
 
 #include "Scripts/Gameplay/Simulation/Nodes/GoalCupNode.h"
+#include "Tools/Holes/IdeaWatch.h"
 
 #include <fstream>
 #include <sstream>
@@ -83,7 +84,7 @@ void StoredWays::Write(const std::filesystem::path& holeFile) const {
         throw Exception("Cannot write " + WayFile(holeFile).string());
 }
 
-TestFlight::TestFlight(std::shared_ptr<const HoleDefinition> hole) : _host(std::move(hole)) {
+TestFlight::TestFlight(std::shared_ptr<const HoleDefinition> hole) : _hole(hole), _host(std::move(hole)) {
     GoalCupNode::GhostCupTriggeredEvent.Subscribe(this, [this] { _foundGhost = true; });
     _host.Step(WayStartTick - _host.Tick());
 }
@@ -97,6 +98,9 @@ Ending TestFlight::Step(FlapInput::State buttons) {
 }
 
 Ending TestFlight::Fly(const Way& way, Trace* trace) {
+    std::optional<IdeaWatch> idea;
+    if (trace && _hole->Idea)
+        idea.emplace(*_hole->Idea, _host.Bird(), _host.Game().LevelAnchor());
     for (const Stroke& stroke : way) {
         for (int tick = 0; tick < stroke.Ticks; ++tick) {
             const int flapsBefore = _host.Bird().FlapCount();
@@ -105,12 +109,23 @@ Ending TestFlight::Fly(const Way& way, Trace* trace) {
                 trace->Path.push_back(Position());
                 if (_host.Bird().FlapCount() > flapsBefore)
                     trace->Flaps.push_back(Position());
+                if (idea) {
+                    idea->Observe();
+                    trace->UsesIdea = idea->IsUsed();
+                }
             }
             if (ending != Ending::None)
                 return ending;
         }
     }
     return Ending::None;
+}
+
+Replayed Replay(const std::shared_ptr<const HoleDefinition>& hole, const Way& way) {
+    TestFlight flight(hole);
+    TestFlight::Trace trace;
+    const Ending ending = flight.Fly(way, &trace);
+    return {ending, flight.Score(), trace.UsesIdea};
 }
 
 void TestFlight::Restore(const HeadlessHost::Snapshot& snapshot) {

@@ -24,6 +24,8 @@ struct Stroke {
 using Way = std::vector<Stroke>;
 
 int TicksOf(const Way& way);
+/// The presses of a flap button. The game scores a way by what its results board shows, which `TestFlight::Score`
+/// gives: a swish takes one of these off.
 int FlapsOf(const Way& way);
 /// Lengthens the last stroke if it holds the same buttons.
 void Append(Way& way, FlapInput::State buttons, int ticks);
@@ -46,12 +48,16 @@ public:
     struct Trace {
         std::vector<Vec2> Path;
         std::vector<Vec2> Flaps;
+        /// Whether the bird made use of the hole's idea; false for a hole that names none.
+        bool UsesIdea = false;
     };
 
     explicit TestFlight(std::shared_ptr<const HoleDefinition> hole);
 
     Vec2 Position() const { return _host.Bird().BirdRigidBody().Position(); }
     Vec2 Velocity() const { return _host.Bird().BirdRigidBody().Velocity(); }
+    /// The flaps that the results board shows: presses and penalties, less one for a swish into the cup.
+    int Score() const { return _host.Bird().FlapCount(); }
 
     Ending Step(FlapInput::State buttons);
     /// Flies on from where the bird is, until the way or the flight ends.
@@ -61,8 +67,19 @@ public:
     void Restore(const HeadlessHost::Snapshot& snapshot);
 
 private:
+    std::shared_ptr<const HoleDefinition> _hole;
     HeadlessHost _host;
     bool _foundGhost = false;
 };
+
+/// What a way does when it is flown from the tee.
+struct Replayed {
+    Ending Reaches = Ending::None;
+    /// What the results board shows.
+    int Score = 0;
+    bool UsesIdea = false;
+};
+
+Replayed Replay(const std::shared_ptr<const HoleDefinition>& hole, const Way& way);
 
 } // namespace pw::holes

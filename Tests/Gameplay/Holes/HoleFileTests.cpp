@@ -147,6 +147,8 @@ TEST(HoleFile, ABrokenHoleIsRefusedWithItsNameItsLineAndTheFault) {
         {Lawn + "ceiling 100,50 0,50", "from left to right"},
         {Lawn + "group 5,5 spin 10\n    tee 20", "line 5: tee: cannot be in a group"},
         {Lawn + "sand 5..15", "line 2: the tee must stand on plain floor"},
+        {Lawn + "idea bumper", "'bumper' is not a kind of gadget: choose from sticky, sand, green, shield"},
+        {Lawn + "idea sticky\nidea sand 20..10", "line 5: idea: a hole has one idea"},
         {Lawn + "water 50,12", "the cup is under water"},
         {Lawn + "ghost 91", "line 4"},
         {Lawn + "box 50,30 20x2\nghost 50,40", "a cup needs terrain 3 units thick"},

@@ -117,6 +117,17 @@ struct GroupDefinition {
     ActionRepeatMode TurnRepeat = ActionRepeatMode::Loop;
 };
 
+/// What a hole's idea makes the bird do: stick, touch sand, a green or a bumper, enter a field or a portal, ride a
+/// moving piece, or pass close by a blade or through a beam's path.
+enum class IdeaKind { Sticky, Sand, Green, Shield, Magnet, Gravity, Portal, Moving, Saw, Laser };
+
+/// The gadget that a hole is about. Tools check that the hole's best way makes use of it.
+struct IdeaDefinition {
+    IdeaKind Kind = IdeaKind::Sticky;
+    /// Only a use while the bird is within this range of x counts; none is anywhere.
+    std::optional<std::pair<float, float>> Span;
+};
+
 struct HoleDefinition {
     std::string Name;
     /// Picks the scenery and the terrain's colours.
@@ -135,6 +146,8 @@ struct HoleDefinition {
     std::vector<PortalDefinition> Portals;
     std::vector<ShieldDefinition> Shields;
     std::vector<GroupDefinition> Groups;
+    /// None when the hole names no gadget as its idea.
+    std::optional<IdeaDefinition> Idea;
 };
 
 } // namespace pw

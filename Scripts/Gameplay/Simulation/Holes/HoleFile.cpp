@@ -25,6 +25,12 @@ constexpr Named<Surface> Surfaces[] = {{"plain", Surface::Plain},
                                        {"acid", Surface::Acid},
                                        {"sand", Surface::Sand}};
 
+constexpr Named<IdeaKind> IdeaKinds[] = {{"sticky", IdeaKind::Sticky}, {"sand", IdeaKind::Sand},
+                                         {"green", IdeaKind::Green},   {"shield", IdeaKind::Shield},
+                                         {"magnet", IdeaKind::Magnet}, {"gravity", IdeaKind::Gravity},
+                                         {"portal", IdeaKind::Portal}, {"moving", IdeaKind::Moving},
+                                         {"saw", IdeaKind::Saw},       {"laser", IdeaKind::Laser}};
+
 /// Pairs of portals take these in turn.
 constexpr Named<Color> Colours[] = {{"purple", {0.7f, 0.42f, 1, 1}}, {"orange", {1, 0.6f, 0.2f, 1}},
                                     {"blue", {0.3f, 0.7f, 1, 1}},    {"pink", {1, 0.5f, 0.78f, 1}},
@@ -137,7 +143,8 @@ private:
             {"ghost", &HoleReader::ReadCup},    {"water", &HoleReader::ReadWater},
             {"group", &HoleReader::ReadGroup},  {"plain", &HoleReader::ReadSpan},
             {"green", &HoleReader::ReadSpan},   {"sticky", &HoleReader::ReadSpan},
-            {"acid", &HoleReader::ReadSpan},    {"sand", &HoleReader::ReadSpan}};
+            {"acid", &HoleReader::ReadSpan},    {"sand", &HoleReader::ReadSpan},
+            {"idea", &HoleReader::ReadIdea}};
         // These return the point that the node turns about when it has a motion of its own.
         using Movable = Vec2 (HoleReader::*)(HoleStatement&);
         static constexpr Named<Movable> MovableKinds[] = {
@@ -250,6 +257,15 @@ private:
         const auto below = statement.Accept("below") ? std::optional(statement.Number("the height")) : std::nullopt;
         const FloorSpot middle{statement.Line(), (left + right) / 2, below};
         _draft.Spans.push_back({middle, (right - left) / 2, *Lookup(Surfaces, statement.Keyword())});
+    }
+
+    void ReadIdea(HoleStatement& statement) {
+        if (_hole.Idea)
+            statement.Fail("a hole has one idea");
+        IdeaDefinition idea{ReadNamed(statement, IdeaKinds, "a kind of gadget"), std::nullopt};
+        if (!statement.AtEnd())
+            idea.Span = statement.Range();
+        _hole.Idea = idea;
     }
 
     void ReadTee(HoleStatement& statement) {

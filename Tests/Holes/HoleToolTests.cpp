@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+
+/// Level ground at y = 10, the tee at 10 and the cup at 100.
+const std::string Lawn = "ground 0,10 130,10\ntee 10\ncup 100\n";
+
+/// A course of one hole in a folder of its own, which `pellowick-holes` solves and verifies as a designer would.
+class Course {
+public:
+    explicit Course(const std::string& hole, bool hasGhost = false) {
+        std::string folder = (fs::temp_directory_path() / "pellowick-holes-XXXXXX").string();
+        _folder = mkdtemp(folder.data());
+        std::ofstream(_folder / "01.hole") << hole;
+        std::ofstream(_folder / "course.json") << R"({"holes": [{"file": "01.hole", "pars": [1, 2, 3, 4])"
+                                               << (hasGhost ? R"(, "ghost": true)" : "") << "}]}\n";
+    }
+    ~Course() { fs::remove_all(_folder); }
+
+    /// What the tool printed; `succeeded` tells whether it passed every hole.
+    std::string Run(const std::string& command, bool* succeeded = nullptr) const {
+        const fs::path program = fs::canonical("/proc/self/exe").replace_filename("pellowick-holes");
+        const std::string line = program.string() + " " + command + " --jobs 1 " + _folder.string() + " 2>&1";
+        FILE* pipe = popen(line.c_str(), "r");
+        std::string output;
+        std::array<char, 256> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe))
+            output += buffer.data();
+        const int status = pclose(pipe);
+        if (succeeded)
+            *succeeded = status == 0;
+        return output;
+    }
+
+    std::string CourseFile() const {
+        std::ifstream file(_folder / "course.json");
+        return {std::istreambuf_iterator(file), {}};
+    }
+    void SetCourseFile(const std::string& text) const { std::ofstream(_folder / "course.json") << text; }
+
+private:
+    fs::path _folder;
+};
+
+TEST(HoleTool, ParsCountTheSwishAndAHoleWonWithoutAFlapIsRefused) {
+    // One press off the ledge, and the bird drops into the cup fast enough to swish.
+    const Course course("ground 0,50 20,50 24,49! 28,12! 100,12\ntee 10\ncup 60\n");
+    bool solved = false;
+    EXPECT_THAT(course.Run("solve", &solved), HasSubstr("0 flaps (1 pressed, and a swish)"));
+    EXPECT_TRUE(solved);
+    EXPECT_THAT(course.CourseFile(), HasSubstr(R"("pars": [0, 2, 4, 7])"));
+
+    bool verified = true;
+    EXPECT_THAT(course.Run("verify", &verified), HasSubstr("scores 0 flaps: make the hole ask for at least one"));
+    EXPECT_FALSE(verified);
+}
+
+TEST(HoleTool, VerifyRefusesParsThatDoNotFollowTheScoredWay) {
+    const Course course(Lawn);
+    course.Run("solve");
+    bool verified = false;
+    course.Run("verify", &verified);
+    EXPECT_TRUE(verified);
+
+    // One more than the scored Superstar, as counting the presses of a swishing way would make it.
+    std::string text = course.CourseFile();
+    const size_t superstar = text.find("\"pars\": [") + 9;
+    text[superstar] = static_cast<char>(text[superstar] + 1);
+    course.SetCourseFile(text);
+    EXPECT_THAT(course.Run("verify", &verified), HasSubstr("run 'solve'"));
+    EXPECT_FALSE(verified);
+}
+
+TEST(HoleTool, AGhostCupNoHarderThanTheCupIsRefused) {
+    const Course course(Lawn + "ghost 50\n", true);
+    course.Run("solve");
+    bool verified = true;
+    EXPECT_THAT(course.Run("verify", &verified), HasSubstr("make the ghost cup the harder one"));
+    EXPECT_FALSE(verified);
+}
+
+TEST(HoleTool, VerifyTellsWhetherTheBestWayUsesTheHolesIdea) {
+    const std::pair<std::string, bool> cases[] = {
+        {"gravity 55,40 8x60 up strength 10\nidea gravity", true},
+        {"magnet 55,30 radius 80 strength 1\nidea magnet", true},
+        {"laser 55,10.8 up on 0.5s off 2s\nidea laser", true},
+        {"gravity 55,40 8x60 up strength 10\nidea gravity 110..120", false},
+        {"sticky 115..125\nidea sticky", false},
+    };
+    for (const auto& [gadget, isUsed] : cases) {
+        const Course course(Lawn + gadget + "\n");
+        course.Run("solve");
+        bool verified = !isUsed;
+        EXPECT_THAT(course.Run("verify", &verified), HasSubstr(isUsed ? "using its idea" : "MISSING its idea"))
+            << gadget;
+        EXPECT_EQ(verified, isUsed) << gadget;
+    }
+}
+
+} // namespace
