@@ -33,7 +33,10 @@ void PlayOneHoleAndRestart(DrivenGame& game) {
     EXPECT_FALSE(game.Shows("Hole2/Record"));
     game.Do("tap Hole2");
     FinishHole(game, Hole(2));
-    const std::string flaps = game.Do("text FlapCounter/Count");
+    // The counter still shows the flap that a swish takes off; the results board gives the score, "1 flap".
+    game.Do("wait-for ScoreBoard/Flaps");
+    const std::string board = game.Do("text ScoreBoard/Flaps");
+    const std::string flaps = board.substr(0, board.find(' '));
 
     game.Do("tap ScoreBoard/Holes\n wait-for HoleSelect");
     EXPECT_EQ(game.Do("text PlayerInfo/Stars"), "0");
