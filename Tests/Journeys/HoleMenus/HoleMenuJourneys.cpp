@@ -17,7 +17,7 @@ TEST(PauseJourney, TheMenuIsThereExactlyWhileTheHoleStandsStill) {
     DrivenGame game({"--hole", Hole(1), "--port", "0"});
     game.Do("fly R5 -5\n tap Pause\n wait 1");
     EXPECT_THAT(game.Do("text PauseMenu"), HasSubstr("First Flight 1"));
-    EXPECT_THAT(game.Do("text Pars"), testing::EndsWith("17\n10\n6"));
+    EXPECT_THAT(game.Do("text Pars"), testing::EndsWith("14\n8\n5"));
     game.Do("drag Zoom/Slider -900 0\n key Right\n key Left\n wait 1");
     EXPECT_EQ(game.Do("text Zoom/Value"), "0");
     EXPECT_EQ(game.Do("text FlapCounter/Count"), "1");
