@@ -29,7 +29,7 @@ TEST(TouchJourney, TwoThumbsGlideAndDiveIntoTheCupAndTheCounterAgrees) {
 TEST(TouchJourney, TheCounterFollowsTouchesAndArrowKeysThroughTheParsAndStartsAgainWithTheHole) {
     DrivenGame game({"--hole", FirstHole, "--port", "0"});
     game.Do("fly L5 -15");
-    EXPECT_EQ(game.Do("text FlapCounter"), "Par 6\n1");
+    EXPECT_EQ(game.Do("text FlapCounter"), "Par 5\n1");
 
     const std::string fourFlaps = R"(key Right
                                      wait 0.2
@@ -42,17 +42,17 @@ TEST(TouchJourney, TheCounterFollowsTouchesAndArrowKeysThroughTheParsAndStartsAg
                                      tap FlapLeft
                                      wait 0.2)";
     game.Do(fourFlaps);
-    EXPECT_EQ(game.Do("text FlapCounter"), "Par 6\n5");
+    EXPECT_EQ(game.Do("text FlapCounter"), "Par 5\n5");
+    game.Do("key Right\n wait 0.2\n key Left\n wait 0.2");
+    EXPECT_EQ(game.Do("text FlapCounter"), "Par 8\n7");
     game.Do(fourFlaps);
-    EXPECT_EQ(game.Do("text FlapCounter"), "Par 10\n9");
-    game.Do(fourFlaps);
-    EXPECT_EQ(game.Do("text FlapCounter"), "Par 17\n13");
+    EXPECT_EQ(game.Do("text FlapCounter"), "Par 14\n11");
     game.Do(fourFlaps);
     game.Do(fourFlaps);
-    EXPECT_EQ(game.Do("text FlapCounter"), "21");
+    EXPECT_EQ(game.Do("text FlapCounter"), "19");
 
     game.Do("tap Restart\n fly -1");
-    EXPECT_EQ(game.Do("text FlapCounter"), "Par 6\n0");
+    EXPECT_EQ(game.Do("text FlapCounter"), "Par 5\n0");
 }
 
 } // namespace
