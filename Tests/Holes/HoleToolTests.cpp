@@ -92,10 +92,10 @@ TEST(HoleTool, AGhostCupNoHarderThanTheCupIsRefused) {
 
 TEST(HoleTool, VerifyTellsWhetherTheBestWayUsesTheHolesIdea) {
     const std::pair<std::string, bool> cases[] = {
-        {"gravity 55,40 8x60 up strength 10\nidea gravity", true},
+        {"gravity 55,26 8x32 up strength 10\nidea gravity", true},
         {"magnet 55,30 radius 80 strength 1\nidea magnet", true},
         {"laser 55,10.8 up on 0.5s off 2s\nidea laser", true},
-        {"gravity 55,40 8x60 up strength 10\nidea gravity 110..120", false},
+        {"gravity 55,26 8x32 up strength 10\nidea gravity 110..120", false},
         {"sticky 115..125\nidea sticky", false},
     };
     for (const auto& [gadget, isUsed] : cases) {
