@@ -92,19 +92,21 @@ TEST(HoleTool, AGhostCupNoHarderThanTheCupIsRefused) {
 
 TEST(HoleTool, VerifyTellsWhetherTheBestWayUsesTheHolesIdea) {
     const std::pair<std::string, bool> cases[] = {
-        {"gravity 55,26 8x32 up strength 10\nidea gravity", true},
-        {"magnet 55,30 radius 80 strength 1\nidea magnet", true},
-        {"laser 55,10.8 up on 0.5s off 2s\nidea laser", true},
-        {"gravity 55,26 8x32 up strength 10\nidea gravity 110..120", false},
-        {"sticky 115..125\nidea sticky", false},
+        {Lawn + "gravity 55,40 8x60 up strength 10\nidea gravity", true},
+        {Lawn + "magnet 55,30 radius 80 strength 1\nidea magnet", true},
+        {Lawn + "laser 55,10.8 up on 0.5s off 2s\nidea laser", true},
+        {Lawn + "gravity 55,40 8x60 up strength 10\nidea gravity 110..120", false},
+        {Lawn + "sticky 115..125\nidea sticky", false},
+        // The way swishes into a cup on a moving box, and ends before it lands on the box.
+        {"ground 0,30 40,30 44,29! 48,8! 130,8\ntee 10\nbox 90,14 16x6 corners 2 move 6,0 3s\ncup 90,20\nidea moving",
+         true},
     };
-    for (const auto& [gadget, isUsed] : cases) {
-        const Course course(Lawn + gadget + "\n");
+    for (const auto& [hole, isUsed] : cases) {
+        const Course course(hole + "\n");
         course.Run("solve");
         bool verified = !isUsed;
-        EXPECT_THAT(course.Run("verify", &verified), HasSubstr(isUsed ? "using its idea" : "MISSING its idea"))
-            << gadget;
-        EXPECT_EQ(verified, isUsed) << gadget;
+        EXPECT_THAT(course.Run("verify", &verified), HasSubstr(isUsed ? "using its idea" : "MISSING its idea")) << hole;
+        EXPECT_EQ(verified, isUsed) << hole;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Physics/Physics2D.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Scripts/Gameplay/Simulation/Bird/SkimmoNetworkBird.h"
+#include "Scripts/Gameplay/Simulation/Nodes/GoalCupNode.h"
 #include "Scripts/Gameplay/Simulation/Nodes/GravityFieldNode.h"
 #include "Scripts/Gameplay/Simulation/Nodes/KillSawNode.h"
 #include "Scripts/Gameplay/Simulation/Nodes/LaserNode.h"
@@ -84,7 +85,9 @@ bool IdeaWatch::IsTouching() const {
                 return true;
             break;
         case IdeaKind::Moving:
-            if (node && node->SnappedToNode && !collider.IsTrigger())
+            // A cup that a moving piece carries is reached by riding that piece, even by a swish that ends the hole
+            // before the bird lands.
+            if (node && node->SnappedToNode && (!collider.IsTrigger() || collider.Sibling<GoalCupNode>()))
                 return true;
             break;
         default: break;
