@@ -22,8 +22,10 @@ constexpr float BladeReach = 6;
 /// A way that comes this near a beam's line has crossed its path, lit or not.
 constexpr float BeamReach = 1.5f;
 
-bool IsBird(Collider2D& collider) {
-    return collider.Sibling<SkimmoNetworkBird>() != nullptr;
+/// A beam's path runs on through the bird and through a bumper that shades it for a while.
+bool IsOffTheBeamsPath(Collider2D& collider) {
+    return collider.Sibling<SkimmoNetworkBird>() != nullptr ||
+           dynamic_cast<ShieldNode*>(LevelNode::Owning(collider)) != nullptr;
 }
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
@@ -109,7 +111,7 @@ bool IdeaWatch::CrossesBeam() const {
     for (const LaserNode* laser : _lasers) {
         const Affine muzzle = laser->GetComponent<LevelNode>()->PhysicsObject->LocalToWorld();
         const Vec2 direction = muzzle.XAxis.Normalized();
-        const auto hit = Physics2D::Raycast(muzzle.Origin, direction, IsBird);
+        const auto hit = Physics2D::Raycast(muzzle.Origin, direction, IsOffTheBeamsPath);
         if (!hit)
             continue;
         if (DistanceToSegment(bird, muzzle.Origin, muzzle.Origin + direction * hit->Distance) < BeamReach)
