@@ -100,6 +100,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"get", "TARGET PROPERTY", &Driver::Get},
         {"clipboard", "", &Driver::Clipboard},
         {"errors", "", &Driver::Errors},
+        {"frames", "[MILLISECONDS]", &Driver::Frames},
         {"screenshot", "FILE", &Driver::Screenshot},
         {"scene", "NAME", &Driver::LoadScene},
         {"resize", "WIDTH HEIGHT", &Driver::Resize},
@@ -270,6 +271,18 @@ void Driver::Clipboard(Arguments&) {
 
 void Driver::Errors(Arguments&) {
     Print(_log.ClaimErrors());
+}
+
+void Driver::Frames(Arguments& arguments) {
+    const float limit = arguments.IsEmpty() ? 33 : arguments.Number();
+    std::vector<Pacer::FrameTime> times = _pacer.TakeFrameTimes();
+    const auto over = std::ranges::count_if(times, [&](const Pacer::FrameTime& time) { return time.Total() > limit; });
+    std::ranges::sort(times, std::greater(), &Pacer::FrameTime::Total);
+    std::string longest;
+    for (const Pacer::FrameTime& time : times | std::views::take(3))
+        longest += fmt::format(" {0:.1f} ({1:.1f} + {2:.1f})", time.Total(), time.Step, time.Draw);
+    _print(fmt::format("frames {0}, over {1:g} ms: {2}, longest, stepping and drawing:{3}", times.size(), limit, over,
+                       longest));
 }
 
 void Driver::Screenshot(Arguments& arguments) {

@@ -72,6 +72,7 @@ private:
     void Get(Arguments& arguments);
     void Clipboard(Arguments&);
     void Errors(Arguments& arguments);
+    void Frames(Arguments& arguments);
     void Screenshot(Arguments& arguments);
 
     void LoadScene(Arguments& arguments);

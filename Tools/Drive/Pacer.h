@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <vector>
 
 namespace pw::drive {
 
@@ -12,6 +14,15 @@ public:
     bool IsRealTime() const { return _isRealTime; }
     void SetRealTime(bool isRealTime);
     void SetDraws(bool draws) { _draws = draws; }
+
+    /// Of real time, in milliseconds.
+    struct FrameTime {
+        float Step = 0;
+        float Draw = 0;
+        float Total() const { return Step + Draw; }
+    };
+    /// What each frame took since the last call, or of the last ten minutes of frames.
+    std::vector<FrameTime> TakeFrameTimes();
 
     void RunFrames(int count = 1);
     void RunFor(double seconds);
@@ -24,6 +35,7 @@ private:
     std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
     bool _isRealTime = false;
     bool _draws = false;
+    std::deque<FrameTime> _frameTimes;
 };
 
 /// Lets Qt deliver what has arrived.
