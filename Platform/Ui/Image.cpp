@@ -62,7 +62,30 @@ QuadNode::Shading ShadingOf(Graphic::Material material) {
     }
 }
 
+std::vector<QPointer<Image>> s_changed;
+
 } // namespace
+
+void Image::PrepareChanged() {
+    for (const QPointer<Image>& image : std::exchange(s_changed, {})) {
+        if (!image)
+            continue;
+        image->_isQueued = false;
+        if (!image->_sprite.empty() && !image->size().isEmpty())
+            SpriteCache::Prepare(image->_sprite, image->PicturePixels());
+    }
+}
+
+void Image::geometryChange(const QRectF& current, const QRectF& previous) {
+    Graphic::geometryChange(current, previous);
+    if (current.size() != previous.size())
+        QueuePreparation();
+}
+
+void Image::QueuePreparation() {
+    if (!std::exchange(_isQueued, true))
+        s_changed.emplace_back(this);
+}
 
 void Image::SetSprite(const std::string& key) {
     if (std::exchange(_sprite, key) == key)
@@ -70,6 +93,7 @@ void Image::SetSprite(const std::string& key) {
     // Reading it now reports a wrong key where it is set, even if the image is never drawn.
     SpriteSize();
     ContentChanged();
+    QueuePreparation();
     Q_EMIT LookChanged();
 }
 
@@ -119,6 +143,10 @@ QSizeF Image::DrawnSize() const {
     }
 }
 
+QSize Image::PicturePixels() const {
+    return (DrawnSize() * PixelsPerUnit()).toSize();
+}
+
 QSGNode* Image::Paint(QSGNode* node) {
     if (_sprite.empty() || _fillAmount <= 0)
         return nullptr;
@@ -141,7 +169,7 @@ QSGNode* Image::Paint(QSGNode* node) {
     }
 
     auto* quads = node ? static_cast<QuadNode*>(node) : new QuadNode;
-    const auto texture = SpriteCache::Texture(window(), _sprite, (whole.size() * PixelsPerUnit()).toSize());
+    const auto texture = SpriteCache::Texture(window(), _sprite, PicturePixels());
     quads->SetShading(ShadingOf(GetMaterial()), texture, _mode == Mode::Tiled, float(Time::Realtime()));
     quads->SetQuads(vertices);
     if (GetMaterial() == Material::Shimmer)

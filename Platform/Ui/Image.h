@@ -55,6 +55,14 @@ public:
     float ContentWidth() override;
     float ContentHeight(float width) override;
 
+    /// Has the pictures of the images that changed in this frame drawn ahead, on other threads, at the sizes at which
+    /// they would now be shown, shown or not. A page that opens then finds most of them drawn. Call it when the
+    /// frame's layout is done.
+    static void PrepareChanged();
+
+protected:
+    void geometryChange(const QRectF& current, const QRectF& previous) override;
+
 private:
     QString SpriteKey() const { return QString::fromStdString(_sprite); }
     void SetSpriteKey(const QString& key) { SetSprite(key.toStdString()); }
@@ -64,6 +72,8 @@ private:
     QSGNode* Paint(QSGNode* node) override;
     /// The size at which one whole copy of the sprite is drawn.
     QSizeF DrawnSize() const;
+    QSize PicturePixels() const;
+    void QueuePreparation();
 
     std::string _sprite;
     Mode _mode = Mode::Fit;
@@ -72,6 +82,7 @@ private:
     FillMethod _fillMethod = FillMethod::Rightwards;
     float _fillAmount = 1;
     Vec2 _tileOffset;
+    bool _isQueued = false;
 };
 
 } // namespace pw

@@ -5,6 +5,7 @@
 #include "Platform/Ui/CanvasLayer.h"
 #include "Platform/Ui/Drawing/GlyphAtlas.h"
 #include "Platform/Ui/FrameTimer.h"
+#include "Platform/Ui/Image.h"
 #include "Platform/Ui/Input.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/Pointers.h"
@@ -92,6 +93,7 @@ GameWindow::GameWindow() {
     Application::FrameEnded.Subscribe(this, [] {
         Layout::Flush();
         CanvasLayer::FollowParents();
+        Image::PrepareChanged();
     });
     Application::FocusChanged.Subscribe(this, &Input::ReleaseAll);
     Application::ShuttingDown.Subscribe(this, [] { s_window.reset(); });

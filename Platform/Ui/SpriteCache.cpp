@@ -8,8 +8,11 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 
 namespace pw::SpriteCache {
 
@@ -18,6 +21,10 @@ namespace {
 constexpr int LongestSide = 4096;
 /// How many pixels of recently used textures are kept ready.
 constexpr int KeptPixels = 12'000'000;
+/// How many pixels of pictures drawn ahead may wait for their first use; the oldest beyond that are dropped.
+constexpr int PreparedPixels = 6'000'000;
+/// Threads that draw ahead. The rest of the machine draws the frames.
+constexpr int PreparingThreads = 2;
 
 QCache<QString, std::shared_ptr<QSGTexture>> textures(KeptPixels);
 
@@ -29,10 +36,95 @@ QSvgRenderer& Drawing(const std::string& key) {
     return entry->second;
 }
 
+QImage Draw(QSvgRenderer& drawing, QSize pixels) {
+    QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    painter.end();
+    return image;
+}
+
 /// Rounds up to one of four steps for each doubling, so that a growing picture is not drawn anew in every frame.
-int Stepped(int pixels) {
-    const float steps = std::ceil(std::log2(std::clamp(pixels, 1, LongestSide)) * 4);
-    return int(std::ceil(std::exp2(steps / 4)));
+QSize Stepped(QSize pixels) {
+    const auto stepped = [](int length) {
+        const float steps = std::ceil(std::log2(std::clamp(length, 1, LongestSide)) * 4);
+        return int(std::ceil(std::exp2(steps / 4)));
+    };
+    return {stepped(pixels.width()), stepped(pixels.height())};
+}
+
+QString NameOf(const std::string& key, QSize size) {
+    return QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(key);
+}
+
+/// A picture being drawn ahead on another thread. Whoever comes first draws it: a thread of the pool, or the frame
+/// that needs it before the pool has got to it.
+class Preparation {
+public:
+    Preparation(std::string key, QSize size) : _key(std::move(key)), _size(size) {}
+
+    /// On the pool's threads, each with a drawing of its own, since a `QSvgRenderer` is not shared across threads.
+    void DrawAhead() {
+        if (!Begin())
+            return;
+        QSvgRenderer drawing(QString::fromStdString(Assets::Path(_key)));
+        Finish(Draw(drawing, _size));
+    }
+
+    /// Draws it now if no thread has begun, or else waits for that thread.
+    QImage Take() {
+        if (Begin()) {
+            Finish(Draw(Drawing(_key), _size));
+        } else {
+            std::unique_lock lock(_mutex);
+            _finished.wait(lock, [this] { return _isFinished; });
+        }
+        return std::move(_image);
+    }
+
+    /// A thread that has not begun will not.
+    void Cancel() { Begin(); }
+
+private:
+    bool Begin() {
+        const std::scoped_lock lock(_mutex);
+        return !std::exchange(_isBegun, true);
+    }
+
+    void Finish(QImage image) {
+        const std::scoped_lock lock(_mutex);
+        _image = std::move(image);
+        _isFinished = true;
+        _finished.notify_all();
+    }
+
+    const std::string _key;
+    const QSize _size;
+    std::mutex _mutex;
+    std::condition_variable _finished;
+    bool _isBegun = false;
+    bool _isFinished = false;
+    QImage _image;
+};
+
+/// Cancels what nobody took before it was dropped.
+struct Waiting {
+    std::shared_ptr<Preparation> Picture;
+    ~Waiting() { Picture->Cancel(); }
+};
+
+QCache<QString, Waiting> prepared(PreparedPixels);
+int drawnUnprepared = 0;
+
+QThreadPool& Preparers() {
+    // Never destroyed, as the window's end, which waits for it, may come after the statics' end.
+    static QThreadPool& pool = []() -> QThreadPool& {
+        auto& threads = *new QThreadPool;
+        threads.setMaxThreadCount(PreparingThreads);
+        return threads;
+    }();
+    return pool;
 }
 
 } // namespace
@@ -44,28 +136,48 @@ Vec2 NativeSize(const std::string& key) {
 }
 
 QImage Rasterize(const std::string& key, QSize pixels) {
-    QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    Drawing(key).render(&painter);
-    painter.end();
-    return image;
+    return Draw(Drawing(key), pixels);
+}
+
+void Prepare(const std::string& key, QSize pixels) {
+    const QSize size = Stepped(pixels);
+    const QString name = NameOf(key, size);
+    // A missing picture has been reported, and is blank.
+    if (textures.contains(name) || prepared.contains(name) || !Drawing(key).isValid())
+        return;
+    auto picture = std::make_shared<Preparation>(key, size);
+    prepared.insert(name, new Waiting{picture}, size.width() * size.height());
+    Preparers().start([picture] { picture->DrawAhead(); });
 }
 
 std::shared_ptr<QSGTexture> Texture(QQuickWindow* window, const std::string& key, QSize pixels) {
-    const QSize size(Stepped(pixels.width()), Stepped(pixels.height()));
-    const QString name = QString("%1x%2 ").arg(size.width()).arg(size.height()) + QString::fromStdString(key);
+    const QSize size = Stepped(pixels);
+    const QString name = NameOf(key, size);
     if (const auto* kept = textures.object(name))
         return *kept;
 
-    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(Rasterize(key, size)));
+    QImage image;
+    if (Waiting* waiting = prepared.object(name)) {
+        image = waiting->Picture->Take();
+        prepared.remove(name);
+    } else {
+        image = Rasterize(key, size);
+        ++drawnUnprepared;
+    }
+    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(image));
     texture->setFiltering(QSGTexture::Linear);
     textures.insert(name, new auto(texture), size.width() * size.height());
     return texture;
 }
 
+int DrawnUnprepared() {
+    return drawnUnprepared;
+}
+
 void ReleaseTextures() {
     textures.clear();
+    prepared.clear();
+    Preparers().waitForDone();
 }
 
 } // namespace pw::SpriteCache

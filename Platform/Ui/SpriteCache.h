@@ -20,11 +20,18 @@ Vec2 NativeSize(const std::string& key);
 /// Stretched to `pixels`, with premultiplied alpha. Not cached.
 QImage Rasterize(const std::string& key, QSize pixels);
 
+/// Starts drawing the picture for `pixels` on another thread, unless it is kept or on its way, so that the `Texture`
+/// that first shows it finds it drawn. Pictures that wait too long for their first use are dropped.
+void Prepare(const std::string& key, QSize pixels);
+
 /// A texture of at least `pixels`, shared with everyone who asks for about that size. Call it while building
 /// scene-graph nodes.
 std::shared_ptr<QSGTexture> Texture(QQuickWindow* window, const std::string& key, QSize pixels);
 
-/// Lets go of all textures; those in use live on with their users.
+/// How many textures so far were made of pictures that nobody had asked to draw ahead, each drawn while a frame waited.
+int DrawnUnprepared();
+
+/// Lets go of all textures, and of the pictures drawn ahead; textures in use live on with their users.
 void ReleaseTextures();
 
 } // namespace pw::SpriteCache

@@ -1,0 +1,34 @@
+#include "Platform/Ui/Screen.h"
+#include "Platform/Ui/SpriteCache.h"
+#include "Tests/ScreenSupport/ScreenTest.h"
+
+namespace pw {
+namespace {
+
+using Preparing = ScreenTest;
+
+TEST_F(Preparing, APageThatOpensFindsThePicturesOfItsImagesDrawnAhead) {
+    Show(R"(RectItem {
+        RectItem { objectName: 'page'; active: false
+            Image { size: '300,300'; sprite: 'Art/UI/Rays.svg' }
+            Image { anchor: Anchor.Left; size: '90,120'; sprite: 'Art/UI/Ghost.svg'; mode: Image.Stretch }
+            RectItem { objectName: 'list' } } })");
+    Step();
+
+    Find("page").SetActive(true);
+    // Filled as it opens, as a menu fills its lists.
+    Show("Image { objectName: 'tile'; size: '200,200'; sprite: 'Art/UI/Burst.svg' }").SetParent(&Find("list"));
+    Step();
+    const int before = SpriteCache::DrawnUnprepared();
+    ASSERT_FALSE(Screen::Grab().isNull());
+    EXPECT_EQ(SpriteCache::DrawnUnprepared(), before);
+
+    // A size that it has not been drawn at is drawn ahead too, by the end of the frame that set it.
+    Find("tile").SetSizeDelta({400, 400});
+    Step();
+    Screen::Grab();
+    EXPECT_EQ(SpriteCache::DrawnUnprepared(), before);
+}
+
+} // namespace
+} // namespace pw
