@@ -56,6 +56,10 @@ void Qml::Compile(std::string_view key) {
     Compiled(key);
 }
 
+bool Qml::IsCompiled(std::string_view key) {
+    return s_components.contains(key);
+}
+
 std::unique_ptr<QObject> Qml::CreateObject(std::string_view key) {
     QQmlComponent& component = Compiled(key);
     std::unique_ptr<QObject> object(component.create());

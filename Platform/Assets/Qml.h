@@ -46,6 +46,7 @@ public:
 
     /// Parses the file now, so that creating it later is quick. Throws `QmlException`.
     static void Compile(std::string_view key);
+    static bool IsCompiled(std::string_view key);
 
     /// Creates the file's root object, named after the file unless it names itself. Throws `QmlException`.
     template <class T>

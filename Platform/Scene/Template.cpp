@@ -16,6 +16,10 @@ bool Template::Exists() const {
     return Assets::Exists(Key());
 }
 
+void Template::Compile() const {
+    Qml::Compile(Key());
+}
+
 std::unique_ptr<SceneObject> Template::Create() const {
     return Qml::Create<SceneObject>(Key());
 }

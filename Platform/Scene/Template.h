@@ -20,6 +20,8 @@ public:
     bool IsSet() const { return !_name.empty(); }
     bool Exists() const;
 
+    /// Parses the file now, so that creating it later is quick. Throws `QmlException`.
+    void Compile() const;
     /// A dormant copy, to be adjusted before its hooks run. Throws `QmlException`.
     std::unique_ptr<SceneObject> Create() const;
 

@@ -1,3 +1,5 @@
+#include "Platform/Assets/Qml.h"
+#include "Platform/Scene/TemplatePreparer.h"
 #include "Platform/Ui/Screen.h"
 #include "Platform/Ui/SpriteCache.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
@@ -28,6 +30,18 @@ TEST_F(Preparing, APageThatOpensFindsThePicturesOfItsImagesDrawnAhead) {
     Step();
     Screen::Grab();
     EXPECT_EQ(SpriteCache::DrawnUnprepared(), before);
+}
+
+TEST_F(Preparing, TemplatesAreParsedAheadOfUseOneInEachFrame) {
+    const std::string first = "Templates/Ahead/First.qml", second = "Templates/Ahead/Second.qml";
+    for (const std::string& key : {first, second})
+        WriteAsset(key, "import Pellowick\nWorldObject { RectItem { size: '10,10' } }");
+    Show("WorldObject { TemplatePreparer { templates: ['Ahead/First', 'Ahead/Second'] } }");
+    EXPECT_TRUE(Qml::IsCompiled(first));
+    EXPECT_FALSE(Qml::IsCompiled(second));
+
+    Step();
+    EXPECT_TRUE(Qml::IsCompiled(second));
 }
 
 } // namespace
