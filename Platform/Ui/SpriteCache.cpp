@@ -62,13 +62,14 @@ QString NameOf(const std::string& key, QSize size) {
 /// that needs it before the pool has got to it.
 class Preparation {
 public:
-    Preparation(std::string key, QSize size) : _key(std::move(key)), _size(size) {}
+    Preparation(std::string key, QSize size)
+        : _key(std::move(key)), _path(QString::fromStdString(Assets::Path(_key))), _size(size) {}
 
     /// On the pool's threads, each with a drawing of its own, since a `QSvgRenderer` is not shared across threads.
     void DrawAhead() {
         if (!Begin())
             return;
-        QSvgRenderer drawing(QString::fromStdString(Assets::Path(_key)));
+        QSvgRenderer drawing(_path);
         Finish(Draw(drawing, _size));
     }
 
@@ -100,6 +101,8 @@ private:
     }
 
     const std::string _key;
+    /// Found on the main thread, which may change where assets are looked for.
+    const QString _path;
     const QSize _size;
     std::mutex _mutex;
     std::condition_variable _finished;
