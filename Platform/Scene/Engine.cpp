@@ -7,8 +7,22 @@
 
 #include <QQmlEngine>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace pw {
+
 namespace {
+
+/// What a scene held lies spread through the heap among what outlives it, and the allocator keeps every page that it
+/// has ever used unless told to give back those that are free: over an hour of holes that grew a game by tens of
+/// megabytes that it did not use.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 Ref<Engine> s_engine;
 
@@ -99,6 +113,8 @@ void Engine::FinishDestruction() {
     const QSignalBlocker quiet(Qml::SharedEngine());
     for (const QPointer<QObject>& object : std::exchange(_destroyed, {}))
         delete object.data();
+    if (Scenes::TakeUnloaded())
+        ReturnFreedMemory();
 }
 
 void Engine::CloseUpdateGaps() {

@@ -11,6 +11,7 @@ namespace {
 std::vector<Scene*> s_roots;
 Ref<Scene> s_active;
 std::uint64_t s_revision = 1;
+bool s_hasUnloaded = false;
 
 std::string KeyOf(std::string_view name) {
     const auto keys = Assets::KeysIn("Scenes", "/" + std::string(name) + ".qml");
@@ -83,7 +84,12 @@ Scene& Scenes::Add(std::unique_ptr<Scene> created, bool becomesActive) {
     return scene;
 }
 
+bool Scenes::TakeUnloaded() {
+    return std::exchange(s_hasUnloaded, false);
+}
+
 void Scenes::Unload(Scene& scene) {
+    s_hasUnloaded = true;
     const bool wasLoaded = std::exchange(scene._isLoaded, false);
     const std::string name = scene.Name();
     if (std::ranges::any_of(scene.Children(), &SceneObject::_isKeptAcrossScenes)) {

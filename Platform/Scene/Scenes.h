@@ -74,6 +74,8 @@ private:
 
     static Scene& Add(std::unique_ptr<Scene> scene, bool becomesActive);
     static void Unload(Scene& scene);
+    /// Whether a scene was unloaded since the last call.
+    static bool TakeUnloaded();
     static void NoteChange();
     static void Start();
     static void DestroyAll();
