@@ -31,8 +31,14 @@ protected:
         Step(5);
     }
 
-    /// Times are whole calendar seconds, so a test that counts them starts early in one.
+    /// Times are whole calendar seconds, so a test that counts them starts early in one. The calendar
+    /// follows the system's clock until the stepped clock overtakes it; a busy machine can leave the
+    /// stepped clock behind during set-up, and a span that began on the system's clock and ended on the
+    /// stepped one would count short. So first the stepped clock is put well ahead, where it stays while
+    /// the test steps faster than real time.
     void WaitForTheStartOfASecond() {
+        ASSERT_TRUE(StepUntil(
+            [] { return Time::UtcNow() - std::chrono::system_clock::now() > std::chrono::milliseconds(500); }, 30));
         const auto fraction = [] {
             const auto sinceEpoch = Time::UtcNow().time_since_epoch();
             return std::chrono::duration<double>(sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch));
