@@ -112,4 +112,47 @@ TEST(HoleTool, VerifyTellsWhetherTheBestWayUsesTheHolesIdea) {
     }
 }
 
+/// Two worlds of one course each, as `table` reads them: it takes their pars from course.json and their idea and
+/// ghost lines from the hole files.
+void WriteCampaign(const fs::path& folder, const std::array<int, 4>& superstars, const std::string& idea) {
+    const auto write = [&](const std::string& world, int index, const std::array<int, 2>& pars) {
+        fs::create_directories(folder / world / "Course");
+        std::ofstream(folder / world / "world.json") << R"({"index": )" << index << R"(, "courses": ["Course"]})";
+        std::ofstream(folder / world / "Course" / "course.json")
+            << R"({"holes": [{"file": "01.hole", "pars": [)" << pars[0]
+            << R"(, 3, 5, 9]}, {"file": "02.hole", "pars": [)" << pars[1] << ", 3, 5, 9]}]}";
+        std::ofstream(folder / world / "Course" / "01.hole") << Lawn;
+        std::ofstream(folder / world / "Course" / "02.hole") << Lawn << idea;
+    };
+    // Listed by their index, not their names.
+    write("Zest", 0, {superstars[0], superstars[1]});
+    write("Arid", 1, {superstars[2], superstars[3]});
+}
+
+TEST(HoleTool, TableGivesTheParsInTheOrderOfPlayAndWhatChanged) {
+    std::string name = (fs::temp_directory_path() / "pellowick-table-XXXXXX").string();
+    const fs::path folder = mkdtemp(name.data());
+    WriteCampaign(folder / "before", {3, 1, 2, 2}, "");
+    WriteCampaign(folder / "now", {1, 2, 3, 4}, "idea sticky\n");
+
+    const fs::path program = fs::canonical("/proc/self/exe").replace_filename("pellowick-holes");
+    const std::string line = program.string() + " table " + (folder / "now").string() + " --before " +
+                             (folder / "before").string() + " 2>&1";
+    FILE* pipe = popen(line.c_str(), "r");
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        output += buffer.data();
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    fs::remove_all(folder);
+
+    EXPECT_THAT(output, HasSubstr("### Zest: mean Superstar 1.50"));
+    EXPECT_THAT(output, HasSubstr("### Arid: mean Superstar 3.50 (+2.00 on the world before)"));
+    EXPECT_THAT(output, HasSubstr("| Course | 1 | 2 | 1.50 | 1.00 | 2.00 |"));
+    EXPECT_THAT(output, HasSubstr("over 4 holes: 1.00"));
+    EXPECT_THAT(output, HasSubstr("### Holes changed: 4"));
+    EXPECT_THAT(output, HasSubstr("| Zest/Course/01 | 3 3 5 9 → 1 3 5 9 |  |  |"));
+    EXPECT_THAT(output, HasSubstr("| Zest/Course/02 | 1 3 5 9 → 2 3 5 9 | none → `idea sticky` |  |"));
+}
+
 } // namespace

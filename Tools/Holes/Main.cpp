@@ -1,6 +1,7 @@
 #include "Tools/Holes/Import.h"
 #include "Tools/Holes/Proof.h"
 #include "Tools/Holes/Sheet.h"
+#include "Tools/Holes/Table.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     pw::holes::AddVerifyCommand(commandLine);
     pw::holes::AddImportCommand(commandLine);
     pw::holes::AddSheetCommand(commandLine);
+    pw::holes::AddTableCommand(commandLine);
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
