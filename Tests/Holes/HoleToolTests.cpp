@@ -16,6 +16,21 @@ using testing::HasSubstr;
 /// Level ground at y = 10, the tee at 10 and the cup at 100.
 const std::string Lawn = "ground 0,10 130,10\ntee 10\ncup 100\n";
 
+/// What `pellowick-holes` printed, both streams; `succeeded` tells whether it exited with success.
+std::string RunHoleTool(const std::string& arguments, bool* succeeded = nullptr) {
+    const fs::path program = fs::canonical("/proc/self/exe").replace_filename("pellowick-holes");
+    const std::string line = program.string() + " " + arguments + " 2>&1";
+    FILE* pipe = popen(line.c_str(), "r");
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        output += buffer.data();
+    const int status = pclose(pipe);
+    if (succeeded)
+        *succeeded = status == 0;
+    return output;
+}
+
 /// A course of one hole in a folder of its own, which `pellowick-holes` solves and verifies as a designer would.
 class Course {
 public:
@@ -30,17 +45,7 @@ public:
 
     /// What the tool printed; `succeeded` tells whether it passed every hole.
     std::string Run(const std::string& command, bool* succeeded = nullptr) const {
-        const fs::path program = fs::canonical("/proc/self/exe").replace_filename("pellowick-holes");
-        const std::string line = program.string() + " " + command + " --jobs 1 " + _folder.string() + " 2>&1";
-        FILE* pipe = popen(line.c_str(), "r");
-        std::string output;
-        std::array<char, 256> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe))
-            output += buffer.data();
-        const int status = pclose(pipe);
-        if (succeeded)
-            *succeeded = status == 0;
-        return output;
+        return RunHoleTool(command + " --jobs 1 " + _folder.string(), succeeded);
     }
 
     std::string CourseFile() const {
@@ -135,17 +140,10 @@ TEST(HoleTool, TableGivesTheParsInTheOrderOfPlayAndWhatChanged) {
     WriteCampaign(folder / "before", {3, 1, 2, 2}, "");
     WriteCampaign(folder / "now", {1, 2, 3, 4}, "idea sticky\n");
 
-    const fs::path program = fs::canonical("/proc/self/exe").replace_filename("pellowick-holes");
-    const std::string line = program.string() + " table " + (folder / "now").string() + " --before " +
-                             (folder / "before").string() + " 2>&1";
-    FILE* pipe = popen(line.c_str(), "r");
-    std::string output;
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        output += buffer.data();
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    fs::remove_all(folder);
-
+    bool rises = false;
+    const std::string output =
+        RunHoleTool("table --check " + (folder / "now").string() + " --before " + (folder / "before").string(), &rises);
+    EXPECT_TRUE(rises) << output;
     EXPECT_THAT(output, HasSubstr("### Zest: mean Superstar 1.50"));
     EXPECT_THAT(output, HasSubstr("### Arid: mean Superstar 3.50 (+2.00 on the world before)"));
     EXPECT_THAT(output, HasSubstr("| Course | 1 | 2 | 1.50 | 1.00 | 2.00 |"));
@@ -153,6 +151,16 @@ TEST(HoleTool, TableGivesTheParsInTheOrderOfPlayAndWhatChanged) {
     EXPECT_THAT(output, HasSubstr("### Holes changed: 4"));
     EXPECT_THAT(output, HasSubstr("| Zest/Course/01 | 3 3 5 9 → 1 3 5 9 |  |  |"));
     EXPECT_THAT(output, HasSubstr("| Zest/Course/02 | 1 3 5 9 → 2 3 5 9 | none → `idea sticky` |  |"));
+    EXPECT_THAT(output, HasSubstr("The campaign rises."));
+
+    // The earlier campaign falls in its first course, stands still in its second, and its worlds ask the same.
+    const std::string earlier = RunHoleTool("table --check " + (folder / "before").string(), &rises);
+    fs::remove_all(folder);
+    EXPECT_FALSE(rises);
+    EXPECT_THAT(earlier, HasSubstr("FAULT: Zest/Course closes no harder than it opens"));
+    EXPECT_THAT(earlier, HasSubstr("FAULT: Arid/Course closes no harder than it opens"));
+    EXPECT_THAT(earlier, HasSubstr("FAULT: Arid asks 2.00 flaps a hole, not 0.5 more than the world before it (2.00)"));
+    EXPECT_THAT(earlier, HasSubstr("FAULT: the Superstar rises too little with the order of play"));
 }
 
 } // namespace

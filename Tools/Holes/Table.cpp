@@ -126,7 +126,13 @@ double MeanSuperstar(std::span<const Hole> holes) {
     return sum / static_cast<double>(holes.size());
 }
 
-void PrintWorld(const World& world, std::optional<double> previousMean) {
+/// What a campaign must do: each world half a flap harder than the one before, the Superstar rising with the order of
+/// play, and each course closing harder than it opens.
+constexpr double WorldStep = 0.5;
+constexpr double LeastCorrelation = 0.4;
+
+/// Adds to `faults` each course of the world that does not close harder than it opens.
+void PrintWorld(const World& world, std::optional<double> previousMean, std::vector<std::string>& faults) {
     std::vector<Hole> all;
     size_t longest = 0;
     for (const Course& course : world.Courses) {
@@ -157,8 +163,15 @@ void PrintWorld(const World& world, std::optional<double> previousMean) {
         const size_t ends = std::clamp<size_t>(holes.size() / 2, 1, 3);
         const double opening = MeanSuperstar(holes.first(ends));
         const double closing = MeanSuperstar(holes.last(ends));
+        const bool closesHarder = closing > opening && holes.back().Pars[0] > holes.front().Pars[0];
         fmt::print(" {:.2f} | {:.2f} | {:.2f}{} |\n", MeanSuperstar(holes), opening, closing,
-                   closing > opening ? "" : " (not harder)");
+                   closesHarder ? "" : " (not harder)");
+        if (!closesHarder) {
+            faults.push_back(
+                fmt::format("{} closes no harder than it opens: its last {} holes ask {:.2f}, its first {:.2f}, "
+                            "its last hole {} and its first {}",
+                            course.Id, ends, closing, opening, holes.back().Pars[0], holes.front().Pars[0]));
+        }
     }
     fmt::print("\n");
 }
@@ -203,13 +216,14 @@ void PrintChanges(const std::vector<World>& worlds, const std::vector<World>& be
     fmt::print("\n");
 }
 
-void Table(const fs::path& folder, const std::optional<fs::path>& beforeFolder) {
+void Table(const fs::path& folder, const std::optional<fs::path>& beforeFolder, bool checks) {
     const std::vector<World> worlds = ReadCampaign(folder);
     std::vector<double> order;
     std::vector<double> superstars;
     std::optional<double> previousMean;
+    std::vector<std::string> faults;
     for (const World& world : worlds) {
-        PrintWorld(world, previousMean);
+        PrintWorld(world, previousMean, faults);
         std::vector<Hole> all;
         for (const Course& course : world.Courses) {
             for (const Hole& hole : course.Holes) {
@@ -218,12 +232,31 @@ void Table(const fs::path& folder, const std::optional<fs::path>& beforeFolder) 
                 all.push_back(hole);
             }
         }
-        previousMean = MeanSuperstar(all);
+        const double mean = MeanSuperstar(all);
+        if (previousMean && mean < *previousMean + WorldStep) {
+            faults.push_back(fmt::format("{} asks {:.2f} flaps a hole, not {} more than the world before it ({:.2f})",
+                                         world.Id, mean, WorldStep, *previousMean));
+        }
+        previousMean = mean;
     }
+    const double correlation = Pearson(Ranks(order), Ranks(superstars));
     fmt::print("Rank correlation of the Superstar with the order of play, over {} holes: {:.2f}\n\n", superstars.size(),
-               Pearson(Ranks(order), Ranks(superstars)));
+               correlation);
+    if (correlation < LeastCorrelation) {
+        faults.push_back(
+            fmt::format("the Superstar rises too little with the order of play: a rank correlation of {:.2f}, "
+                        "not {}",
+                        correlation, LeastCorrelation));
+    }
     if (beforeFolder)
         PrintChanges(worlds, ReadCampaign(*beforeFolder));
+    if (!checks)
+        return;
+    for (const std::string& fault : faults)
+        fmt::print("FAULT: {}\n", fault);
+    if (!faults.empty())
+        throw Exception(fmt::format("The campaign does not rise: {} faults.", faults.size()));
+    fmt::print("The campaign rises.\n");
 }
 
 } // namespace
@@ -232,6 +265,7 @@ void AddTableCommand(CLI::App& commandLine) {
     struct Options {
         fs::path Folder;
         std::optional<fs::path> Before;
+        bool Checks = false;
     };
     const auto options = std::make_shared<Options>();
     CLI::App& table = *commandLine.add_subcommand(
@@ -241,7 +275,10 @@ void AddTableCommand(CLI::App& commandLine) {
         ->check(CLI::ExistingDirectory);
     table.add_option("--before", options->Before, "An earlier copy of that folder, to list what changed since")
         ->check(CLI::ExistingDirectory);
-    table.callback([options] { Table(options->Folder, options->Before); });
+    table.add_flag("--check", options->Checks,
+                   "Fail unless each world asks half a flap more than the one before, the Superstar rises with the "
+                   "order of play, and each course closes harder than it opens");
+    table.callback([options] { Table(options->Folder, options->Before, options->Checks); });
 }
 
 } // namespace pw::holes
