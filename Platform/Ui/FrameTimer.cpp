@@ -3,6 +3,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <cmath>
+
 #ifdef __linux__
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -29,6 +31,32 @@ FramePacer::Clock::time_point FramePacer::Next(Clock::time_point now, int rate) 
         next = due();
     }
     return next;
+}
+
+void DisplayPacing::SetRates(double refreshRate, int targetRate) {
+    if (refreshRate == _refreshRate && targetRate == _targetRate)
+        return;
+    _refreshRate = refreshRate;
+    _targetRate = targetRate;
+    _held = _unheld = 0;
+    // A display of 120 Hz would show a cap of 60 at twice its rate, and one of 59.94 Hz suits a cap of 60.
+    const bool matches = targetRate > 0 && refreshRate > 0 && std::abs(refreshRate - targetRate) <= 0.05 * targetRate;
+    _verdict = matches ? Verdict::Probing : Verdict::Timer;
+    _refresh = matches ? duration_cast<nanoseconds>(duration<double>(1 / refreshRate)) : 0ns;
+}
+
+void DisplayPacing::FrameShown(Duration interval, Duration drawWall, Duration drawBusy) {
+    if (_verdict == Verdict::Timer)
+        return;
+    if (interval < _refresh * 4 / 5)
+        ++_unheld;
+    else if (drawWall - std::min(drawBusy, drawWall) >= _refresh / 4)
+        ++_held;
+    if (_held + _unheld < Window)
+        return;
+    // One frame in ten let through early is a display that does not hold swaps, or has stopped holding them.
+    _verdict = _unheld * 10 > Window ? Verdict::Timer : Verdict::Display;
+    _held = _unheld = 0;
 }
 
 #ifdef __linux__

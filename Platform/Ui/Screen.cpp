@@ -15,6 +15,9 @@
 #include <QGuiApplication>
 #include <QQuickGraphicsConfiguration>
 #include <QScreen>
+#include <QSurfaceFormat>
+
+#include <ctime>
 #include <private/qquickwindow_p.h>
 
 namespace pw {
@@ -28,7 +31,8 @@ public:
     ~GameWindow() override;
 
     void Fit();
-    void Draw();
+    /// Whether it drew and showed a frame.
+    bool Draw();
 
     QQuickItem Stage;
     QQuickItem Backdrop;
@@ -119,13 +123,21 @@ void GameWindow::Fit() {
     Screen::Changed.Raise();
 }
 
-void GameWindow::Draw() {
+bool GameWindow::Draw() {
     // Qt asks for a picture some milliseconds after an item changes, which is too late for the frame that changed it.
     const bool hasChanges = QQuickWindowPrivate::get(this)->dirtyItemList != nullptr;
-    if ((std::exchange(_needsDrawing, false) || hasChanges) && isExposed()) {
-        QEvent request(QEvent::UpdateRequest);
-        QQuickWindow::event(&request);
-    }
+    if (!(std::exchange(_needsDrawing, false) || hasChanges) || !isExposed())
+        return false;
+    QEvent request(QEvent::UpdateRequest);
+    QQuickWindow::event(&request);
+    return true;
+}
+
+/// The processor time of the whole process, over all its threads.
+std::chrono::nanoseconds ProcessTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 bool GameWindow::event(QEvent* event) {
@@ -156,6 +168,10 @@ void GameWindow::AnswerKeyboard(QInputMethodQueryEvent& query) {
 void Screen::Configure() {
     // One thread: items may then share textures and read game state while they are drawn.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Where the display can, it holds each swap until its next refresh, and `Run` then lets it pace the frames.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(1);
+    QSurfaceFormat::setDefaultFormat(format);
 }
 
 void Screen::Show(const QString& title) {
@@ -172,12 +188,27 @@ int Screen::Run() {
     using namespace std::chrono;
     steady_clock::time_point last = steady_clock::now();
     FramePacer pacer;
+    DisplayPacing display;
+    // The last frame's drawing, while the frame after it started as soon as it was shown.
+    std::optional<std::pair<nanoseconds, nanoseconds>> shownBackToBack;
     std::optional<FrameTimer> timer;
     timer.emplace([&] {
         const steady_clock::time_point now = steady_clock::now();
-        Engine::Step(duration<float>(now - std::exchange(last, now)).count());
-        Draw();
-        timer->StartAt(pacer.Next(now, Application::TargetFrameRate()));
+        const nanoseconds interval = now - std::exchange(last, now);
+        if (const auto shown = std::exchange(shownBackToBack, std::nullopt))
+            display.FrameShown(interval, shown->first, shown->second);
+        Engine::Step(duration<float>(interval).count());
+
+        const int target = Application::TargetFrameRate();
+        display.SetRates(TheWindow().screen()->refreshRate(), target);
+        const nanoseconds busy = ProcessTime();
+        const steady_clock::time_point drawn = steady_clock::now();
+        // A frame that changed nothing is not shown, and the display cannot hold it.
+        if (TheWindow().Draw() && display.StartsBackToBack()) {
+            shownBackToBack.emplace(steady_clock::now() - drawn, ProcessTime() - busy);
+            return timer->StartAt(steady_clock::now());
+        }
+        timer->StartAt(pacer.Next(now, target));
     });
     timer->StartAt(last);
     return QGuiApplication::exec();
