@@ -82,8 +82,17 @@ void CustomButtonFeedback::StartShining() {
     const auto place = [this](float widths) {
         _halftoneShine->SetAnchoredPosition({widths * _halftoneShine->Width(), 0});
     };
+    // Between sweeps the shine waits beyond its mask, which would still be drawn into the stencil every frame.
+    const auto show = [shine = _halftoneShine](bool isShown) {
+        return [shine, isShown] {
+            if (shine)
+                shine->SetActive(isShown);
+        };
+    };
     Tweens::NewSequence(this)
+        .AppendCallback(show(true))
         .Append(Tweens::Value(_halftoneShine, -1.0f, 1, ShineDuration, place))
+        .AppendCallback(show(false))
         .AppendInterval(ShinePause)
         .SetLoops(Tween::Forever);
 }
