@@ -62,18 +62,30 @@ double ProcessSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// Counts frames from its making to `Report`.
+/// Counts frames from its making to `Report`, and the processor time of each that it is asked to time. The tenth
+/// percentile of the latter moves little with the machine's load, which stretches some frames and never shortens one.
 class FrameMeter {
 public:
-    void Report(benchmark::State& state, const std::string& prefix, double frames) const {
+    void Time(const std::function<void()>& frame) {
+        const double start = ProcessSeconds();
+        frame();
+        _frameSeconds.push_back(ProcessSeconds() - start);
+    }
+
+    void Report(benchmark::State& state, const std::string& prefix, double frames) {
         const double seconds = std::chrono::duration<double>(Clock::now() - _start).count();
         state.counters[prefix + "_fps"] = frames / seconds;
         state.counters[prefix + "_cpu_ms"] = (ProcessSeconds() - _cpuStart) / frames * 1e3;
+        if (_frameSeconds.empty())
+            return;
+        std::ranges::nth_element(_frameSeconds, _frameSeconds.begin() + _frameSeconds.size() / 10);
+        state.counters[prefix + "_cpu_p10_ms"] = _frameSeconds[_frameSeconds.size() / 10] * 1e3;
     }
 
 private:
     Clock::time_point _start = Clock::now();
     double _cpuStart = ProcessSeconds();
+    std::vector<double> _frameSeconds;
 };
 
 /// The landing menu and then a hole with its bird standing on the tee, each drawn as fast as it goes, frame after
@@ -88,9 +100,9 @@ void MenuFrames(benchmark::State& state) {
     if (!Screen::Window()->isExposed())
         return state.SkipWithError("The window is not on a screen, so nothing would be drawn.");
 
-    const FrameMeter menu;
+    FrameMeter menu;
     for (auto _ : state)
-        RunFrame();
+        menu.Time(RunFrame);
     const auto frames = static_cast<double>(state.iterations());
     menu.Report(state, "menu", frames);
 
@@ -98,9 +110,9 @@ void MenuFrames(benchmark::State& state) {
     RunUntil(IsInAHole, "a hole");
     for (int frame = 0; frame < 120; ++frame)
         RunFrame();
-    const FrameMeter play;
+    FrameMeter play;
     for (int frame = 0; frame < int(frames); ++frame)
-        RunFrame();
+        play.Time(RunFrame);
     play.Report(state, "play", frames);
 }
 
