@@ -97,11 +97,11 @@ TEST(HoleTool, AGhostCupNoHarderThanTheCupIsRefused) {
 
 TEST(HoleTool, VerifyTellsWhetherTheBestWayUsesTheHolesIdea) {
     const std::pair<std::string, bool> cases[] = {
-        {Lawn + "gravity 55,40 8x60 up strength 10\nbounds bottom -7 top 56\nidea gravity", true},
+        {Lawn + "gravity 55,40 8x60 up strength 10\nbounds bottom -9 top 56\nidea gravity", true},
         {Lawn + "magnet 55,30 radius 80 strength 1\nidea magnet", true},
         {Lawn + "laser 55,10.8 up on 0.5s off 2s\nidea laser", true},
         // The way passes under a bumper that shades it from the beam.
-        {Lawn + "laser 55,60 down off 0s\nshield 55,40 radius 3\nbounds bottom -17 top 76\nidea laser", true},
+        {Lawn + "laser 55,60 down off 0s\nshield 55,40 radius 3\nbounds bottom -17 top 82\nidea laser", true},
         {Lawn + "gravity 55,40 8x60 up strength 10\nidea gravity 110..120", false},
         {Lawn + "sticky 115..125\nidea sticky", false},
         // The way swishes into a cup on a moving box, and ends before it lands on the box.

@@ -14,7 +14,6 @@ constexpr Vec2 DrawnLift{0, 0.7f};
 /// The screen is this many units high, whatever its aspect.
 constexpr float ScreenUnits = 1080;
 constexpr float OffsetStep = 0.05f;
-constexpr float LargestOffset = 0.9f;
 
 /// The cup with its flag, and the bird, with a little room around each.
 constexpr Vec2 CupSize{5, 11};
@@ -124,9 +123,10 @@ TeeFrame FrameTee(const TeeSights& sights, float aspect, float halfHeight, Vec2 
         float Distance = 0;
     };
     std::optional<Candidate> best;
-    const int steps = static_cast<int>(std::lround(LargestOffset / OffsetStep));
-    for (int i = -steps; i <= steps; ++i) {
-        for (int j = -steps; j <= steps; ++j) {
+    const int across = static_cast<int>(std::floor(TeeViewReach.X / OffsetStep + 0.001f));
+    const int upDown = static_cast<int>(std::floor(TeeViewReach.Y / OffsetStep + 0.001f));
+    for (int i = -across; i <= across; ++i) {
+        for (int j = -upDown; j <= upDown; ++j) {
             const Vec2 offset{i * OffsetStep, j * OffsetStep};
             const Rect view = viewAt(offset);
             Candidate candidate{.Frame = {.ScreenOffset = offset}, .Distance = (offset - preferred).Length()};

@@ -33,6 +33,9 @@ inline constexpr std::array OpeningViewSizes{15.f, 36.25f, 100.f};
 /// Where the views that follow the bird hold it, as a share of half the view from the middle; `GameView.qml` sets the
 /// same.
 inline constexpr Vec2 TeeViewOffset{0, -0.2f};
+/// How far from the middle those views can hold the bird, as a share of half the view: a camera pulls it back within
+/// its soft zone, which `GameView.qml` sets no smaller than this.
+inline constexpr Vec2 TeeViewReach{0.7f, 0.6f};
 /// The aspects of the screens that holes are framed for: 16:9, 4:3 and 21:9.
 inline constexpr std::array FramedAspects{16.f / 9, 4.f / 3, 21.f / 9};
 

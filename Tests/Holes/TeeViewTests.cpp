@@ -1,0 +1,64 @@
+#include "Platform/Assets/Assets.h"
+#include "Platform/Render/Cameras/Camera.h"
+#include "Platform/Ui/Screen.h"
+#include "Scripts/Gameplay/Presentation/Camera/TeeFraming.h"
+#include "Scripts/Gameplay/Simulation/Bird/SkimmoNetworkBird.h"
+#include "Scripts/Gameplay/Simulation/Holes/HoleFile.h"
+#include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
+#include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
+#include "Tests/ScreenSupport/ScreenTest.h"
+
+#include <fmt/format.h>
+
+namespace pw {
+namespace {
+
+class TeeView : public ScreenTest, public testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override { Screen::Resize({1920, 1080}); }
+
+    void Open(const std::string& hole) {
+        LaunchOptions::Current = {.Port = 0};
+        LaunchOptions::Current.Hole = hole;
+        Instantiate("App/AppFlow");
+        ASSERT_TRUE(StepUntil(
+            [] {
+                const auto game = SkimmoNetworkGameManager::Singleton();
+                const SkimmoNetworkBird* bird = game ? game->FindLocalNetworkBird() : nullptr;
+                return bird && bird->IsStateFlagSet(GameState::ACTIVE);
+            },
+            30));
+    }
+};
+
+// The framing picks where the view holds the bird on the tee, and `verify` trusts that the game then shows that view.
+// On these holes the framing leans far off the middle to clear the controls: the view that the game settles on must
+// still keep what the framing shows clear of them.
+TEST_P(TeeView, KeepsWhatTheFramingShowsClearOfTheControls) {
+    const std::string hole = GetParam();
+    Open(hole);
+    const TeeSights sights = TeeSights::Of(*LoadHole(Assets::Path(hole + ".hole")));
+    for (const float aspect : FramedAspects) {
+        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
+        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+        StepSeconds(4);
+
+        const Camera& camera = Find<Camera>("MainCamera");
+        const TeeFrame frame = FrameTee(sights, aspect, camera.OrthographicSize, TeeViewOffset);
+        const Rect view = camera.VisibleArea();
+        const Vec2 scale{1080 * aspect / view.Width(), 1080 / view.Height()};
+        const std::vector<HudPart> cover = HudCover(aspect);
+        for (const auto& [name, area] : sights.Sights) {
+            if (std::ranges::find(frame.Shown, name) == frame.Shown.end())
+                continue;
+            const Rect shown{(area.Min - view.Min) * scale, (area.Max - view.Min) * scale};
+            for (const HudPart& part : cover)
+                EXPECT_FALSE(part.Overlaps(shown)) << "the " << name << " lies under a control";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, TeeView, testing::Values("Courses/Frost/Snowballs/05", "Courses/Ember/LastNest/06"));
+
+} // namespace
+} // namespace pw
