@@ -29,6 +29,7 @@ void SkimmoCameraController::OnCreated() {
     _perlinNoiseChannel = &_playerCamera->Require<CameraNoise>();
     _teeOffOrthoSize = _teeOffCamera->OrthographicSize;
     _playerOffset = _playerOffsetOnTee = _playerCamera->ScreenOffset;
+    _playerDeadZone = _playerCamera->DeadZone;
     _teeOffOffset = _teeOffCamera->ScreenOffset;
 }
 
@@ -71,6 +72,9 @@ void SkimmoCameraController::OnFrameUpdate() {
 
     const bool isTeeingOff = _networkBird->IsStateFlagSet(GameState::ON_TEE) && _networkBird->FlapCount() == 0;
     _playerCamera->ScreenOffset = isTeeingOff ? _playerOffsetOnTee : _playerOffset;
+    // A bird at rest on the tee is held exactly where its first view was framed: within a dead zone the camera
+    // would stop short of the new offset, and bring what the framing keeps clear under the controls.
+    _playerCamera->DeadZone = isTeeingOff ? Vec2{} : _playerDeadZone;
     if (_networkBird->IsStateFlagSet(GameState::FINISHED))
         return;
     // By priority too: the brain only learns of a pan at the end of the frame in which it began.

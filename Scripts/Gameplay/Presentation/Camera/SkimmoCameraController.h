@@ -102,6 +102,8 @@ private:
     Vec2 _teeOffOffset;
     /// The player camera's, while the bird waits on the tee.
     Vec2 _playerOffsetOnTee;
+    /// The player camera's own, kept while the bird tees off, when it rests exactly where the tee is framed.
+    Vec2 _playerDeadZone;
     Ref<SkimmoNetworkBird> _networkBird;
     Ref<CameraNoise> _perlinNoiseChannel;
     bool _isRestartingHole = false;

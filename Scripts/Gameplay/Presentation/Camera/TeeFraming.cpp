@@ -15,8 +15,9 @@ constexpr Vec2 DrawnLift{0, 0.7f};
 constexpr float ScreenUnits = 1080;
 constexpr float OffsetStep = 0.05f;
 
-/// The cup with its flag, and the bird, with a little room around each.
-constexpr Vec2 CupSize{5, 11};
+/// The cup with its flag, from the notch's floor to the top of the pole, and from the cup's left side to the tip of the
+/// flag that flies to its right (as `Cup.qml` draws them), and the bird, with a little room around each.
+constexpr Rect CupArea{{-2.5f, -2.4f}, {7.5f, 13.4f}};
 constexpr Vec2 BirdSize{3, 3};
 
 Rect Around(Vec2 centre, float radius) {
@@ -61,7 +62,7 @@ TeeSights TeeSights::Of(const HoleDefinition& hole) {
     sights.Sights.push_back({"tee", Rect::Around(sights.Tee, BirdSize)});
     const auto cup = std::ranges::find_if(hole.Cups, [](const CupDefinition& cup) { return !cup.IsGhost; });
     if (cup != hole.Cups.end())
-        sights.Sights.push_back({"cup", Rect::Around(cup->Position + Vec2(0, CupSize.Y / 2 - 2.4f), CupSize)});
+        sights.Sights.push_back({"cup", {cup->Position + CupArea.Min, cup->Position + CupArea.Max}});
     const std::vector<Rect> hazards = HazardsOf(hole);
     const auto nearest = std::ranges::min_element(
         hazards, {}, [&](const Rect& hazard) { return DistanceTo(hazard, hole.Tee.Position); });
