@@ -13,13 +13,6 @@ Ref<Scene> s_active;
 std::uint64_t s_revision = 1;
 bool s_hasUnloaded = false;
 
-std::string KeyOf(std::string_view name) {
-    const auto keys = Assets::KeysIn("Scenes", "/" + std::string(name) + ".qml");
-    if (keys.empty())
-        throw QmlException("There is no scene '" + std::string(name) + "'.");
-    return keys.front();
-}
-
 } // namespace
 
 PW_QML_TYPE(Scene)
@@ -33,6 +26,13 @@ void Scenes::SetActive(Scene& scene) {
         LogExceptions([] { ActiveSceneChanged.Raise(); });
 }
 
+std::string Scenes::Key(std::string_view name) {
+    const auto keys = Assets::KeysIn("Scenes", "/" + std::string(name) + ".qml");
+    if (keys.empty())
+        throw QmlException("There is no scene '" + std::string(name) + "'.");
+    return keys.front();
+}
+
 Scene* Scenes::Get(std::string_view name) {
     const auto scene =
         std::ranges::find_if(s_roots, [&](const Scene* root) { return root->_isLoaded && root->Name() == name; });
@@ -40,11 +40,11 @@ Scene* Scenes::Get(std::string_view name) {
 }
 
 void Scenes::Prepare(std::string_view name) {
-    Qml::Compile(KeyOf(name));
+    Qml::Compile(Key(name));
 }
 
 Scene& Scenes::Load(std::string_view name, LoadSceneMode mode) {
-    std::unique_ptr<Scene> created = Qml::Create<Scene>(KeyOf(name));
+    std::unique_ptr<Scene> created = Qml::Create<Scene>(Key(name));
     const bool replacesOthers = mode == LoadSceneMode::Single;
     if (replacesOthers) {
         // Objects that the dying ones create land in the new scene.

@@ -34,6 +34,8 @@ public:
     /// None if it is not loaded.
     static Scene* Get(std::string_view name);
 
+    /// The asset key of the scene's file. Throws `QmlException` if there is none.
+    static std::string Key(std::string_view name);
     /// Parses the scene's file, so that loading it is quick. Throws `QmlException`.
     static void Prepare(std::string_view name);
     /// `Single` replaces all loaded scenes. Throws `QmlException`, and then nothing has changed.

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "Platform/Scene/Component.h"
-#include "Platform/Scene/Template.h"
 
 #include <QStringList>
 
 namespace pw {
 
-/// Parses templates ahead of their first use, one in each frame, so that the screen that first creates them, such as
-/// the first hole behind the wipe, does not stop to read them. A large template takes some 15 ms.
+/// Parses ahead of their first use, one in each frame, the files that the named scenes use: the templates that any of
+/// them names, the types that they are built of, and the scenes themselves, each after what it uses. The screen that
+/// first creates them, such as the first hole behind the wipe, then does not stop to read them; a large file takes
+/// some 15 ms. What the program cannot create, as an `Include` whose type it lacks, is left out.
 class TemplatePreparer : public Component {
     Q_OBJECT
-    Q_PROPERTY(QStringList templates READ Names WRITE SetNames)
+    Q_PROPERTY(QStringList scenes MEMBER _scenes REQUIRED)
 
 public:
+    /// The asset keys of the files to parse, in the order in which they are parsed.
+    static std::vector<std::string> FilesUsedBy(const QStringList& scenes);
+
     /// Those that are parsed.
     int PreparedCount() const { return _preparedCount; }
 
@@ -21,11 +25,9 @@ protected:
     void OnEnabled() override { Prepare(); }
 
 private:
-    QStringList Names() const;
-    void SetNames(const QStringList& names);
     Routine Prepare();
 
-    std::vector<Template> _templates;
+    QStringList _scenes;
     int _preparedCount = 0;
 };
 

@@ -19,18 +19,9 @@ WorldObject {
     Wipe { objectName: "TransitionManager" }
     // While the first menus show, so that the first hole's HUD finds its letters made.
     WorldObject { objectName: "GlyphPreparer"; GlyphPreparer {} }
-    // The same for what the menus and the first hole create, largest first.
+    // The same for what the menus and the first hole create.
     WorldObject {
         objectName: "TemplatePreparer"
-        TemplatePreparer {
-            templates: [
-                "Hud/GameHud", "Hud/PauseMenu", "Hud/BirdOverlay", "Results/ScoreBoard", "World/GameView",
-                "Hud/ClientScreen", "NetworkBird", "Birds/Avatar", "SinglePlayer/WorldTile", "SinglePlayer/CourseTile",
-                "SinglePlayer/HoleTile", "SinglePlayer/Parts/CourseStar", "World/TouchInput", "NetworkPlayer",
-                "Match/SinglePlayerManager", "Match/SinglePlayerMachine", "Match/LowestFlapsManager",
-                "Match/ServerMachine", "Analytics/BirdTracker", "Birds/StatisticsTracker", "Birds/BirdSkin",
-                "Birds/DefaultCupSound"
-            ]
-        }
+        TemplatePreparer { scenes: ["SkimmoMainMenuScene", "SkimmoGameScene"] }
     }
 }

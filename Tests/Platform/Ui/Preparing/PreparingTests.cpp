@@ -4,6 +4,8 @@
 #include "Platform/Ui/SpriteCache.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
 
+#include <gmock/gmock.h>
+
 namespace pw {
 namespace {
 
@@ -32,16 +34,43 @@ TEST_F(Preparing, APageThatOpensFindsThePicturesOfItsImagesDrawnAhead) {
     EXPECT_EQ(SpriteCache::DrawnUnprepared(), before);
 }
 
-TEST_F(Preparing, TemplatesAreParsedAheadOfUseOneInEachFrame) {
-    const std::string first = "Templates/Ahead/First.qml", second = "Templates/Ahead/Second.qml";
-    for (const std::string& key : {first, second})
-        WriteAsset(key, "import Pellowick\nWorldObject { RectItem { size: '10,10' } }");
-    Show("WorldObject { TemplatePreparer { templates: ['Ahead/First', 'Ahead/Second'] } }");
-    EXPECT_TRUE(Qml::IsCompiled(first));
-    EXPECT_FALSE(Qml::IsCompiled(second));
+/// A scene whose type names a template, which names another; and a template that only a program with a type that this
+/// one lacks could create, named once in an `Include` and once in a choice.
+class PreparingScenes : public Preparing {
+protected:
+    PreparingScenes() {
+        WriteAsset("Templates/Ahead/Deeper.qml", "WorldObject {}");
+        WriteAsset("Templates/Ahead/Look.qml", "WorldObject { property string more: 'Ahead/Deeper' }");
+        WriteAsset("Templates/Ahead/Lacking.qml", "WorldObject { NoSuchThing {} }");
+        WriteAsset("Templates/Ahead/Parts/Part.qml", R"(WorldObject {
+            property string look: "Ahead/Look"   // "Ahead/Lacking" is not used here
+        })");
+        WriteAsset("Scenes/Ahead.qml", R"(import "../Templates/Ahead/Parts"
+            Scene {
+                Part {}
+                WorldObject { Include { source: "Ahead/Lacking"; needs: "NoSuchThing" } }
+                property string chosen: Program.has("NoSuchThing") ? "Ahead/Lacking" : "Ahead/Deeper"
+            })");
+    }
 
-    Step();
-    EXPECT_TRUE(Qml::IsCompiled(second));
+    static constexpr std::array Used{"Templates/Ahead/Deeper.qml", "Templates/Ahead/Look.qml",
+                                     "Templates/Ahead/Parts/Part.qml", "Scenes/Ahead.qml"};
+};
+
+TEST_F(PreparingScenes, WhatASceneUsesIsFoundThroughItsTypesAndTemplatesEachAfterWhatItUses) {
+    EXPECT_THAT(TemplatePreparer::FilesUsedBy({"Ahead"}), testing::ElementsAreArray(Used));
+}
+
+TEST_F(PreparingScenes, WhatASceneUsesIsParsedAheadOneInEachFrame) {
+    const auto compiled = [] {
+        return std::ranges::count_if(Used, [](const char* key) { return Qml::IsCompiled(key); });
+    };
+    Show("WorldObject { TemplatePreparer { scenes: ['Ahead'] } }");
+    for (std::ptrdiff_t before = compiled(); before < std::ssize(Used); before = compiled()) {
+        Step();
+        ASSERT_LE(compiled(), before + 1);
+    }
+    EXPECT_FALSE(Qml::IsCompiled("Templates/Ahead/Lacking.qml"));
 }
 
 } // namespace
