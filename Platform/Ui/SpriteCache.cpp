@@ -60,10 +60,10 @@ QString NameOf(const std::string& key, QSize size) {
 
 /// A picture being drawn ahead on another thread. Whoever comes first draws it: a thread of the pool, or the frame
 /// that needs it before the pool has got to it.
-class Preparation {
+class Preparation final : public PictureAhead {
 public:
-    Preparation(std::string key, QSize size)
-        : _key(std::move(key)), _path(QString::fromStdString(Assets::Path(_key))), _size(size) {}
+    Preparation(std::string key, QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+        : _key(std::move(key)), _path(QString::fromStdString(Assets::Path(_key))), _size(size), _format(format) {}
 
     /// On the pool's threads, each with a drawing of its own, since a `QSvgRenderer` is not shared across threads.
     void DrawAhead() {
@@ -73,8 +73,7 @@ public:
         Finish(Draw(drawing, _size));
     }
 
-    /// Draws it now if no thread has begun, or else waits for that thread.
-    QImage Take() {
+    QImage Take() override {
         if (Begin()) {
             Finish(Draw(Drawing(_key), _size));
         } else {
@@ -94,6 +93,8 @@ private:
     }
 
     void Finish(QImage image) {
+        if (image.format() != _format)
+            image.convertTo(_format);
         const std::scoped_lock lock(_mutex);
         _image = std::move(image);
         _isFinished = true;
@@ -104,6 +105,7 @@ private:
     /// Found on the main thread, which may change where assets are looked for.
     const QString _path;
     const QSize _size;
+    const QImage::Format _format;
     std::mutex _mutex;
     std::condition_variable _finished;
     bool _isBegun = false;
@@ -140,6 +142,16 @@ Vec2 NativeSize(const std::string& key) {
 
 QImage Rasterize(const std::string& key, QSize pixels) {
     return Draw(Drawing(key), pixels);
+}
+
+std::shared_ptr<PictureAhead> DrawAhead(const std::string& key, QSize pixels, QImage::Format format) {
+    auto picture = std::make_shared<Preparation>(key, pixels, format);
+    if (Drawing(key).isValid())
+        Preparers().start([ahead = std::weak_ptr(picture)] {
+            if (const auto held = ahead.lock())
+                held->DrawAhead();
+        });
+    return picture;
 }
 
 void Prepare(const std::string& key, QSize pixels) {

@@ -20,6 +20,18 @@ Vec2 NativeSize(const std::string& key);
 /// Stretched to `pixels`, with premultiplied alpha. Not cached.
 QImage Rasterize(const std::string& key, QSize pixels);
 
+/// A picture being drawn on another thread, for whoever holds it.
+class PictureAhead {
+public:
+    virtual ~PictureAhead() = default;
+    /// Draws it now if no thread has begun, or else waits for that thread. Only once.
+    virtual QImage Take() = 0;
+};
+
+/// Starts drawing the picture at exactly `pixels` on another thread, in the format given.
+std::shared_ptr<PictureAhead> DrawAhead(const std::string& key, QSize pixels,
+                                        QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+
 /// Starts drawing the picture for `pixels` on another thread, unless it is kept or on its way, so that the `Texture`
 /// that first shows it finds it drawn. Pictures that wait too long for their first use are dropped.
 void Prepare(const std::string& key, QSize pixels);

@@ -68,6 +68,32 @@ private:
     std::shared_ptr<QSGTexture> _texture;
 };
 
+class AheadTexture final : public Texture {
+public:
+    AheadTexture(const std::string& key, int width, int height)
+        : _picture(SpriteCache::DrawAhead(key, {width, height}, QImage::Format_RGBA8888_Premultiplied)),
+          _size(float(width), float(height)) {}
+
+    Vec2 Size() const override { return _size; }
+
+private:
+    std::shared_ptr<QSGTexture> Upload(QQuickWindow& window, float) override {
+        if (_picture)
+            _image = std::exchange(_picture, nullptr)->Take();
+        if (!_texture)
+            _texture.reset(window.createTextureFromImage(_image));
+        return _texture;
+    }
+
+    void ReleaseGraphics() override { _texture.reset(); }
+
+    std::shared_ptr<SpriteCache::PictureAhead> _picture;
+    /// Kept for a new graphics device.
+    QImage _image;
+    const Vec2 _size;
+    std::shared_ptr<QSGTexture> _texture;
+};
+
 } // namespace
 
 Texture::Texture() {
@@ -87,9 +113,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& key) {
 }
 
 std::shared_ptr<Texture> Texture::Rasterize(const std::string& key, int width, int height) {
-    const QImage image =
-        SpriteCache::Rasterize(key, {width, height}).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    return FromPixels({image.width(), image.height(), {image.bits(), image.bits() + image.sizeInBytes()}});
+    return std::make_shared<AheadTexture>(key, width, height);
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {

@@ -24,7 +24,8 @@ class Texture {
 public:
     /// The SVG with this asset key, shared while anything uses it and rasterised at the size at which it is shown.
     static std::shared_ptr<Texture> Load(const std::string& key);
-    /// The same at exactly this size, and not shared.
+    /// The same at exactly this size, and not shared. It is drawn on another thread from now on, and the first frame
+    /// that shows it waits only for what is left to draw.
     static std::shared_ptr<Texture> Rasterize(const std::string& key, int width, int height);
     static std::shared_ptr<Texture> FromPixels(Pixels pixels);
     static std::shared_ptr<Texture> White();

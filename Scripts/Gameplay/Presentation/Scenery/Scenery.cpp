@@ -27,8 +27,10 @@ void ForEachColumn(const Rect& view, Visit visit) {
 /// A picture repeated across the whole view. If its last row is solid, that carries on downwards.
 class Band final : public Renderer {
 public:
-    /// `top` is that of the picture above the object, and `middle` how far across the picture the object is.
-    Band(const std::string& picture, float top, float middle, std::shared_ptr<const Skyline> skyline, Band* inFront)
+    /// `top` is that of the picture above the object, and `middle` how far across the picture the object is. A band
+    /// that `drifts` is drawn filtered, at the size of its picture; the others pixel for pixel.
+    Band(const std::string& picture, float top, float middle, std::shared_ptr<const Skyline> skyline, Band* inFront,
+         bool drifts)
         : _key(picture),
           _nativeSize(SpriteCache::NativeSize(picture)),
           _top(top),
@@ -39,6 +41,9 @@ public:
         SortingLayer = Layer::Scenery;
         SortingOrder = inFront ? inFront->SortingOrder - 2 : 0;
         Survey();
+        // Drawn ahead from now, while the rest of the scene is made, so that the first frame need not stop to.
+        if (!drifts)
+            _snapped = RasterizedFor(ScreenPixels());
     }
 
     /// Works out where this band and those in front of it lie in this frame.
@@ -89,17 +94,24 @@ private:
 
     /// A band keeps its size on the screen, so it can be shown pixel for pixel: sharper, and needing no filter.
     void SnapToPixels(const DrawList& list) {
-        const float scale = Screen::PixelSize().Y / ViewPixels;
-        const int width = RoundToInt(_nativeSize.X * scale), height = RoundToInt(_nativeSize.Y * scale);
-        const Vec2 pixels{float(width), float(height)};
-        if (Look.Textures().front().IsFiltered || Look.MainTexture()->Size() != pixels) {
-            Look.SetTexture("_MainTex", {.Source = Texture::Rasterize(_key, width, height),
-                                         .Wrap = TextureWrap::RepeatAcross,
-                                         .IsFiltered = false});
-        }
+        const Vec2 pixels = ScreenPixels();
+        if (!_snapped || _snapped->Size() != pixels)
+            _snapped = RasterizedFor(pixels);
+        if (Look.MainTexture() != _snapped)
+            Look.SetTexture("_MainTex", {.Source = _snapped, .Wrap = TextureWrap::RepeatAcross, .IsFiltered = false});
         const Vec2 offset = (_picture.Min - list.Area().Min) * list.PixelsPerUnit();
         const Vec2 corner = list.Area().Min + Vec2(std::round(offset.X), std::round(offset.Y)) / list.PixelsPerUnit();
         _picture = {corner, corner + pixels / list.PixelsPerUnit()};
+    }
+
+    /// The size of the picture on the screen, in whole pixels.
+    Vec2 ScreenPixels() const {
+        const Vec2 size = _nativeSize * (Screen::PixelSize().Y / ViewPixels);
+        return {std::round(size.X), std::round(size.Y)};
+    }
+
+    std::shared_ptr<Texture> RasterizedFor(Vec2 pixels) const {
+        return Texture::Rasterize(_key, RoundToInt(pixels.X), RoundToInt(pixels.Y));
     }
 
     void Survey() {
@@ -146,6 +158,7 @@ private:
     std::shared_ptr<const Skyline> _skyline;
     Ref<Band> _inFront;
     std::vector<Ink> _slices;
+    std::shared_ptr<Texture> _snapped;
     /// Where one copy of the picture lies in the world.
     Rect _picture;
 };
@@ -230,8 +243,10 @@ void AddScenery(SceneObject& parent, const WorldTheme& theme, Vec2 restingView, 
     for (const BandLayout& layout : Bands) {
         SceneObject& object = WorldObject::Create(layout.Picture, &parent);
         const float middle = Repeat(0.5f + float(outlook) * 0.0617f * layout.Top, 1);
-        inFront = &object.AddComponent<Band>(theme.Picture(layout.Picture), layout.Top, middle, terrain, inFront);
-        FollowCamera(object, layout.Parallax, restingView).AutoScrollSpeed = {layout.Drifts ? theme.Wind : 0, 0};
+        const float drift = layout.Drifts ? theme.Wind : 0;
+        inFront =
+            &object.AddComponent<Band>(theme.Picture(layout.Picture), layout.Top, middle, terrain, inFront, drift != 0);
+        FollowCamera(object, layout.Parallax, restingView).AutoScrollSpeed = {drift, 0};
     }
     WorldObject::Create("Sky", &parent).AddComponent<Sky>(theme, *inFront);
     AddSun(parent, theme, restingView, *inFront);
