@@ -120,6 +120,39 @@ TEST_F(RandomFlights, LookAheadsLeaveNoTrace) {
     EXPECT_EQ(traces, 0);
 }
 
+/// Folds bytes into a running FNV-1a hash.
+std::uint64_t Folded(std::uint64_t hash, const Bytes& bytes) {
+    for (const auto byte : bytes)
+        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3u;
+    return hash;
+}
+
+/// Every record of a long run on the hole that has every kind of node, with a replay of the last second every so
+/// often, as it went on the build that this number was taken from. Any change to what a tick does, however small,
+/// moves it: a cheaper tick must play exactly as the old one did.
+class LongRun : public EngineTest {};
+
+TEST_F(LongRun, ALongRunOfEightRandomBirdsPlaysExactlyAsItAlwaysHas) {
+    constexpr int Replay = 60;
+    HeadlessHost host(LoadHole(Assets::Path("Courses/Busiest.hole")), {.Birds = 8, .HistoryLength = 2 * Replay});
+    RandomPilot pilot(host, 3);
+    std::uint64_t played = 0xcbf29ce484222325u, replayed = played;
+    host.Game().SimulationCompleteEvent.Subscribe(
+        this, [&](const SkimmoGameTickRecord& record) { replayed = Folded(replayed, Encode(record)); });
+
+    for (int second = 0; second < 20; ++second) {
+        pilot.RelaunchFinishedBirds();
+        for (int tick = 0; tick < Replay; ++tick) {
+            pilot.Fly(1);
+            played = Folded(played, Encode(host.Record()));
+        }
+        host.Game().QueueResimulation(host.Tick() - Replay);
+        host.Step();
+        played = Folded(played, Encode(host.Record()));
+    }
+    EXPECT_EQ(fmt::format("{:016x} {:016x}", played, replayed), "ff1c0a680b2c7696 d94279f09a47dff9");
+}
+
 class Rollback : public BirdTest {
 protected:
     Rollback() { Start("acid 100..120", {.Birds = 2, .HistoryLength = 1000}); }
