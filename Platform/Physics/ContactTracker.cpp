@@ -25,6 +25,8 @@ void ContactTracker::BeginStep() {
     _touches.clear();
     _impactVelocity = _body.Velocity();
     _wasDynamic = _body.BodyType() == BodyType2D::Dynamic;
+    // The step makes the contacts of wherever a teleport before it put the body: only a later one leaves them stale.
+    _wasTeleported = false;
 }
 
 void ContactTracker::NoteTouch(Collider2D& collider, int edge, const ContactPoint2D& contact, bool isLasting) {
