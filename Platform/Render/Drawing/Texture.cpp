@@ -68,29 +68,32 @@ private:
     std::shared_ptr<QSGTexture> _texture;
 };
 
+/// An SVG drawn at one size on another thread from when it is made. Its pixels then live in the texture alone, and are
+/// drawn again only for a new graphics device.
 class AheadTexture final : public Texture {
 public:
-    AheadTexture(const std::string& key, int width, int height)
-        : _picture(SpriteCache::DrawAhead(key, {width, height}, QImage::Format_RGBA8888_Premultiplied)),
-          _size(float(width), float(height)) {}
+    AheadTexture(std::string key, int width, int height)
+        : _key(std::move(key)),
+          _picture(SpriteCache::DrawAhead(_key, {width, height}, QImage::Format_RGBA8888_Premultiplied)),
+          _pixels(width, height) {}
 
-    Vec2 Size() const override { return _size; }
+    Vec2 Size() const override { return {float(_pixels.width()), float(_pixels.height())}; }
 
 private:
     std::shared_ptr<QSGTexture> Upload(QQuickWindow& window, float) override {
-        if (_picture)
-            _image = std::exchange(_picture, nullptr)->Take();
-        if (!_texture)
-            _texture.reset(window.createTextureFromImage(_image));
+        if (!_texture) {
+            const QImage image =
+                _picture ? std::exchange(_picture, nullptr)->Take() : SpriteCache::Rasterize(_key, _pixels);
+            _texture.reset(window.createTextureFromImage(image));
+        }
         return _texture;
     }
 
     void ReleaseGraphics() override { _texture.reset(); }
 
+    const std::string _key;
     std::shared_ptr<SpriteCache::PictureAhead> _picture;
-    /// Kept for a new graphics device.
-    QImage _image;
-    const Vec2 _size;
+    const QSize _pixels;
     std::shared_ptr<QSGTexture> _texture;
 };
 

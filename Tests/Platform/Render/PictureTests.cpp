@@ -6,6 +6,8 @@
 #include "Platform/Scene/WorldObject.h"
 #include "Tests/Platform/Render/PictureTest.h"
 
+#include <malloc.h>
+
 namespace pw {
 namespace {
 
@@ -147,6 +149,28 @@ TEST_F(Picture, AScreenItemThatHasFadedOutAsksNothingOfItsRenderers) {
     EXPECT_EQ(drawsOver(3), 0);
     group.SetAlpha(0.5f);
     EXPECT_GE(drawsOver(3), 3);
+}
+
+TEST_F(Picture, APictureDrawnAtOneSizeIsShownWithoutACopyOfItsPixelsBesideItsTexture) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitiser counts the heap in its own way.";
+#endif
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);
+    };
+    auto& quad = ShowWorld("").AddComponent<MeshRenderer>();
+    quad.Geometry.AddRect({{-4, -4}, {4, 4}});
+    Shoot();
+    const double before = heapBytes();
+    quad.Look.SetMainTexture(Texture::Rasterize("Corner.svg", 1024, 1024));
+    Shoot();
+    Shoot();
+    // The texture's four bytes a pixel are 4 MB, and a copy beside it 4 MB more.
+    EXPECT_LT(heapBytes() - before, 6 << 20);
+    EXPECT_TRUE(Shows(World(-2, 2), Red));
+    EXPECT_TRUE(Shows(World(-2, -2), Blue));
+    EXPECT_TRUE(Shows(World(2, 2), Blue));
 }
 
 } // namespace
