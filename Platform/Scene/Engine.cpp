@@ -24,6 +24,11 @@ void ReturnFreedMemory() {
 #endif
 }
 
+/// Blocks of this many bytes or more, pictures and the drawing's textures, each get pages of their own.
+constexpr int LargeBlock = 1 << 20;
+/// Free bytes at the top of the heap beyond this go back at once.
+constexpr int KeptTop = 4 << 20;
+
 Ref<Engine> s_engine;
 
 void Raise(const Event<>& phase) {
@@ -54,6 +59,16 @@ Engine::~Engine() {
     FinishDestruction();
     Assets::Reset();
     Qml::Reset();
+}
+
+void Engine::LimitHeldMemory() {
+#if defined(__GLIBC__)
+    // Left to itself, the allocator raises both limits to the size of each large block that is freed, up to 32 and
+    // 64 MB: after a hole's pictures had gone, those of the next were carved from the heap, and the pages that they
+    // left free stayed with the game until a scene unloaded.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, KeptTop);
+#endif
 }
 
 void Engine::Step(float seconds) {

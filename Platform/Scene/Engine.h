@@ -23,6 +23,10 @@ public:
     /// updates, waits, tweens, late updates, end-of-frame waits, destruction, `Application::FrameEnded`.
     static void Step(float seconds);
 
+    /// Has the allocator give back what a picture or texture held as soon as it is freed. Call it before any thread
+    /// starts.
+    static void LimitHeldMemory();
+
 private:
     friend class Component;
     friend class SceneObject;

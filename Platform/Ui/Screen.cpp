@@ -166,6 +166,7 @@ void GameWindow::AnswerKeyboard(QInputMethodQueryEvent& query) {
 } // namespace
 
 void Screen::Configure() {
+    Engine::LimitHeldMemory();
     // One thread: items may then share textures and read game state while they are drawn.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Where the display can, it holds each swap until its next refresh, and `Run` then lets it pace the frames.
