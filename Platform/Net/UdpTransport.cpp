@@ -54,17 +54,8 @@ UdpTransport::~UdpTransport() {
 
 bool UdpTransport::Listen() {
     Close();
-    auto address = Resolve(_address, _port);
-    if (!address)
-        return false;
-    errno = 0;
-    ENetHost* host = enet_host_create(&*address, _maxConnections, ChannelCount, 0, 0);
-    if (!host && errno == EADDRINUSE && _fallsBackToAnyPort && address->port != 0) {
-        Log::Warning("Port {1} of {0} is taken, so the game is hosted on another.", _address, _port);
-        address->port = 0;
-        host = enet_host_create(&*address, _maxConnections, ChannelCount, 0, 0);
-    }
-    if (!Adopt(host))
+    const auto address = Resolve(_address, _port);
+    if (!address || !Adopt(enet_host_create(&*address, _maxConnections, ChannelCount, 0, 0)))
         return false;
     _port = _host->address.port;
     return true;

@@ -21,9 +21,6 @@ public:
     /// After `Listen`, the port that was bound.
     std::uint16_t Port() const { return _port; }
 
-    /// Has a server whose port is taken bind any free port instead: for one that nobody joins by its port.
-    void FallBackToAnyFreePort() { _fallsBackToAnyPort = true; }
-
     bool Listen() override;
     bool Connect() override;
     void Send(PeerId peer, ByteView packet, Delivery delivery) override;
@@ -44,7 +41,6 @@ private:
     std::unique_ptr<_ENetHost, void (*)(_ENetHost*)> _host;
     std::map<PeerId, _ENetPeer*> _peers;
     PeerId _lastPeerId = 0;
-    bool _fallsBackToAnyPort = false;
 };
 
 } // namespace pw

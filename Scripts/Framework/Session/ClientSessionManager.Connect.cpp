@@ -19,12 +19,8 @@ NetworkManager& Network() {
     return *Ref(NetworkManager::Singleton());
 }
 
-void UseDirectTransport(const std::string& address, std::uint16_t port, bool isLocalHost = false) {
-    auto transport = std::make_shared<UdpTransport>(address, port);
-    // A game hosted on this device alone needs no particular port, and must not fail because another program has it.
-    if (isLocalHost)
-        transport->FallBackToAnyFreePort();
-    Network().SetTransport(std::move(transport));
+void UseDirectTransport(const std::string& address, std::uint16_t port) {
+    Network().SetTransport(std::make_shared<UdpTransport>(address, port));
 }
 
 /// Enough to tell connections apart in a log without giving them away.
@@ -59,7 +55,7 @@ void ClientSessionManager::FinishConnecting(NetworkConnectType connectionType) {
 Task<> ClientSessionManager::ConnectLAN(NetworkConnectType connectionType, std::string ipAddress, std::uint16_t port,
                                         Json matchDetails) {
     NetworkSearchEvent.Raise();
-    UseDirectTransport(ipAddress, port, connectionType == NetworkConnectType::Host && ipAddress == LoopbackAddress);
+    UseDirectTransport(ipAddress, port);
     SetMatchDetailsPayload(std::move(matchDetails));
     SetClientConnectPayload(GetConnectionPayload());
     co_await DelayRealtime(LanConnectDelay);

@@ -108,19 +108,6 @@ TEST_F(Connection, AStartThatCannotWorkSaysSoAndLeavesNothingRunning) {
     EXPECT_FALSE(second.IsListening());
 }
 
-TEST_F(Connection, AHostForThisDeviceAloneTakesAnotherPortWhenItsOwnIsTaken) {
-    StartHost();
-    NetworkManager& second = AddPeer();
-    auto transport = std::make_shared<UdpTransport>("127.0.0.1", HostPort);
-    transport->FallBackToAnyFreePort();
-    second.SetTransport(transport);
-    EXPECT_TRUE(second.StartHost());
-    EXPECT_EQ(TakeLog("is taken, so the game is hosted on another"), 1);
-    EXPECT_NE(transport->Port(), HostPort);
-    EXPECT_NE(transport->Port(), 0);
-    EXPECT_TRUE(second.IsListening());
-}
-
 TEST_F(Connection, AGuestThatReachesNobodyGivesUp) {
     const UdpProxy deadLine(FreeUdpPort(), {.Loss = 1});
     NetworkManager& guest = StartGuest({}, deadLine.Port());
