@@ -5,31 +5,13 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlIncubator>
 #include <map>
 
 namespace pw {
 namespace {
 
 std::unique_ptr<QQmlEngine> s_engine;
-std::unique_ptr<QQmlIncubationController> s_incubating;
 std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> s_components;
-
-/// Runs the incubators when asked to, and never on its own.
-class Incubating final : public QQmlIncubationController {};
-
-/// Takes the component out of the cache: it keeps its errors and would refuse the next attempt without giving any.
-QmlException Failed(std::string_view key, const QString& errors) {
-    s_components.erase(s_components.find(key));
-    return QmlException(errors.trimmed().toStdString());
-}
-
-QString ErrorText(const QList<QQmlError>& errors) {
-    QString text;
-    for (const QQmlError& error : errors)
-        text += error.toString() + '\n';
-    return text;
-}
 
 std::vector<void (*)()>& PendingRegistrations() {
     static std::vector<void (*)()> registrations;
@@ -61,8 +43,6 @@ QQmlEngine& Qml::SharedEngine() {
         for (const auto registerType : std::exchange(PendingRegistrations(), {}))
             registerType();
         s_engine = std::make_unique<QQmlEngine>();
-        s_incubating = std::make_unique<Incubating>();
-        s_engine->setIncubationController(s_incubating.get());
         s_engine->setOutputWarningsToStandardError(false);
         QObject::connect(s_engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings)
@@ -83,47 +63,20 @@ bool Qml::IsCompiled(std::string_view key) {
 std::unique_ptr<QObject> Qml::CreateObject(std::string_view key) {
     QQmlComponent& component = Compiled(key);
     std::unique_ptr<QObject> object(component.create());
-    if (!object)
-        throw Failed(key, component.errorString());
-    return Named(std::move(object), key);
-}
-
-std::unique_ptr<QObject> Qml::Named(std::unique_ptr<QObject> object, std::string_view key) {
+    if (!object) {
+        // A component keeps its errors and would refuse the next attempt without giving any.
+        const std::string errors = component.errorString().trimmed().toStdString();
+        s_components.erase(s_components.find(key));
+        throw QmlException(errors);
+    }
     if (object->objectName().isEmpty())
         object->setObjectName(QString::fromStdString(std::filesystem::path(key).stem()));
     return object;
 }
 
-Qml::Incubation::Incubation(std::string_view key)
-    : _key(key), _incubator(std::make_unique<QQmlIncubator>(QQmlIncubator::Asynchronous)) {
-    Compiled(key).create(*_incubator);
-}
-
-Qml::Incubation::~Incubation() {
-    // A whole object is no longer the incubator's.
-    if (_incubator->isReady())
-        delete _incubator->object();
-    _incubator->clear();
-}
-
-bool Qml::Incubation::Continue(int milliseconds) {
-    if (_incubator->isLoading())
-        s_incubating->incubateFor(milliseconds);
-    if (_incubator->isError())
-        throw Failed(_key, ErrorText(_incubator->errors()));
-    return _incubator->isReady();
-}
-
-std::unique_ptr<QObject> Qml::Incubation::TakeObject() {
-    std::unique_ptr<QObject> object(_incubator->object());
-    _incubator->clear();
-    return Named(std::move(object), _key);
-}
-
 void Qml::Reset() {
     s_components.clear();
     s_engine.reset();
-    s_incubating.reset();
 }
 
 } // namespace pw

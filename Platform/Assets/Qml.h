@@ -11,7 +11,6 @@
 #include <vector>
 
 class QQmlEngine;
-class QQmlIncubator;
 
 /// In a type's .cpp, inside its namespace: lets QML files that `import Pellowick` create it.
 #define PW_QML_TYPE(Type)                                                                                              \
@@ -52,47 +51,15 @@ public:
     /// Creates the file's root object, named after the file unless it names itself. Throws `QmlException`.
     template <class T>
     static std::unique_ptr<T> Create(std::string_view key) {
-        return Cast<T>(CreateObject(key), key);
-    }
-
-    /// Creates the file's root object as `Create` does, a few milliseconds at a time, so that a large file can be made
-    /// over several frames.
-    class Incubation {
-    public:
-        /// Throws `QmlException`.
-        explicit Incubation(std::string_view key);
-        Incubation(const Incubation&) = delete;
-        Incubation& operator=(const Incubation&) = delete;
-        /// What is made and not taken goes.
-        ~Incubation();
-
-        /// Goes on for about that long. True once the object is whole. Throws `QmlException`.
-        bool Continue(int milliseconds);
-
-        /// Once it is whole.
-        template <class T>
-        std::unique_ptr<T> Take() {
-            return Qml::Cast<T>(TakeObject(), _key);
-        }
-
-    private:
-        std::unique_ptr<QObject> TakeObject();
-
-        std::string _key;
-        std::unique_ptr<QQmlIncubator> _incubator;
-    };
-
-private:
-    friend class Engine;
-    template <class T>
-    static std::unique_ptr<T> Cast(std::unique_ptr<QObject> object, std::string_view key) {
+        std::unique_ptr<QObject> object = CreateObject(key);
         if (!dynamic_cast<T*>(object.get()))
             throw QmlException("The root of '" + std::string(key) + "' is no " + TypeName<T>() + ".");
         return std::unique_ptr<T>(dynamic_cast<T*>(object.release()));
     }
+
+private:
+    friend class Engine;
     static std::unique_ptr<QObject> CreateObject(std::string_view key);
-    /// Names the root after the file unless it names itself.
-    static std::unique_ptr<QObject> Named(std::unique_ptr<QObject> object, std::string_view key);
     static void Reset();
 };
 

@@ -12,8 +12,6 @@ std::vector<Scene*> s_roots;
 Ref<Scene> s_active;
 std::uint64_t s_revision = 1;
 bool s_hasUnloaded = false;
-/// Of each frame while a scene is made ahead; a frame also draws, and runs the rest of the game.
-constexpr int CreatingMillisecondsAFrame = 6;
 
 } // namespace
 
@@ -46,10 +44,7 @@ void Scenes::Prepare(std::string_view name) {
 }
 
 Scene& Scenes::Load(std::string_view name, LoadSceneMode mode) {
-    return Place(Qml::Create<Scene>(Key(name)), mode);
-}
-
-Scene& Scenes::Place(std::unique_ptr<Scene> created, LoadSceneMode mode) {
+    std::unique_ptr<Scene> created = Qml::Create<Scene>(Key(name));
     const bool replacesOthers = mode == LoadSceneMode::Single;
     if (replacesOthers) {
         // Objects that the dying ones create land in the new scene.
@@ -66,10 +61,7 @@ Scene& Scenes::Place(std::unique_ptr<Scene> created, LoadSceneMode mode) {
 
 Task<> Scenes::LoadAsync(std::string name, LoadSceneMode mode) {
     co_await NextFrame();
-    Qml::Incubation creating(Key(name));
-    while (!creating.Continue(CreatingMillisecondsAFrame))
-        co_await NextFrame();
-    Place(creating.Take<Scene>(), mode);
+    Load(name, mode);
 }
 
 Task<> Scenes::UnloadAsync(std::string name) {

@@ -40,8 +40,7 @@ public:
     static void Prepare(std::string_view name);
     /// `Single` replaces all loaded scenes. Throws `QmlException`, and then nothing has changed.
     static Scene& Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Makes the scene over the next frames, a few milliseconds in each, and loads it once it is whole: from the next
-    /// frame on, however small it is. Its creation hooks run in the frame that loads it.
+    /// Loads in the next frame.
     static Task<> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Unloads in the next frame, unless it is the only scene.
     static Task<> UnloadAsync(std::string name);
@@ -75,7 +74,6 @@ private:
     friend class Engine;
     friend class SceneObject;
 
-    static Scene& Place(std::unique_ptr<Scene> created, LoadSceneMode mode);
     static Scene& Add(std::unique_ptr<Scene> scene, bool becomesActive);
     static void Unload(Scene& scene);
     /// Whether a scene was unloaded since the last call.

@@ -163,34 +163,9 @@ TEST_F(Objects, ABrokenSceneIsRefusedAndTheOldOneStays) {
     const Ref<Probe> probe = &StartedProbe();
     WriteAsset("Scenes/Unwired.qml", "Scene { WorldObject { Probe {} } }");
     WriteAsset("Scenes/Garbled.qml", "Scene { {");
-    for (const char* name : {"Unwired", "Unwired", "Garbled", "Absent"}) {
+    for (const char* name : {"Unwired", "Unwired", "Garbled", "Absent"})
         EXPECT_THROW(Scenes::Load(name), QmlException) << name;
-        EXPECT_THROW(Await(Scenes::LoadAsync(name)), QmlException) << name;
-    }
     EXPECT_TRUE(probe);
-}
-
-// Bindings are what can be spread: Qt makes the objects themselves at one go, and then runs their bindings a few at a
-// time.
-TEST_F(Objects, ASceneLoadedAheadIsMadeOverSeveralFramesAndStartsOnceItIsWhole) {
-    const Ref<Probe> old = &StartedProbe();
-    std::string many;
-    // Each binding takes a while, however fast the machine.
-    for (int object = 0; object < 100; ++object)
-        many +=
-            "WorldObject { objectName: { let sum = 0; for (let i = 0; i < 1e5; ++i) sum += i; return 'n' + sum } }\n";
-    WriteAsset("Scenes/Large.qml", "Scene {\n WorldObject { Probe { label: 'large' } }\n" + many + "}");
-    const Task<> loading = Scenes::LoadAsync("Large");
-    Step(2);
-    EXPECT_FALSE(Scenes::Get("Large"));
-    EXPECT_TRUE(old);
-    EXPECT_EQ(TakeTrace(), "");
-
-    ASSERT_TRUE(StepUntil([&] { return loading.IsCompleted(); }));
-    Step();
-    EXPECT_TRUE(Scenes::Get("Large"));
-    EXPECT_FALSE(old);
-    EXPECT_EQ(TakeTrace(), "p.disabled p.destroyed large.created large.enabled large.started ");
 }
 
 TEST_F(Objects, AnAssetKeyCannotLeaveTheAssetFolders) {
