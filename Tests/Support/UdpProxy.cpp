@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -168,7 +169,20 @@ std::size_t UdpProxy::BytesToServer() const {
 }
 
 std::uint16_t FreeUdpPort() {
-    return LoopbackSocket().Port();
+    // Below the system's ephemeral range, so that no socket bound to port 0, in this test or another, can be given
+    // the port between this call and the game's bind; each test process starts at its own place in the range.
+    constexpr std::uint16_t first = 20000, count = 12000;
+    static std::uint16_t next = static_cast<std::uint16_t>(getpid() * 7919 % count);
+    for (int tries = 0; tries < count; ++tries) {
+        const auto port = static_cast<std::uint16_t>(first + next);
+        next = static_cast<std::uint16_t>((next + 1) % count);
+        try {
+            return LoopbackSocket({.Port = port}).Port();
+        } catch (const std::system_error&) {
+            // Taken: try the next.
+        }
+    }
+    throw std::runtime_error("No UDP port is free on loopback");
 }
 
 } // namespace pw

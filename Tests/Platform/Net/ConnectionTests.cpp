@@ -1,6 +1,8 @@
 #include "Tests/Platform/Net/NetTest.h"
 #include "Tests/Support/UdpProxy.h"
 
+#include <fstream>
+
 namespace pw {
 namespace {
 
@@ -113,6 +115,17 @@ TEST_F(Connection, AGuestThatReachesNobodyGivesUp) {
     NetworkManager& guest = StartGuest({}, deadLine.Port());
     EXPECT_THAT(TakeJournal(guest, 1), ElementsAre("refused"));
     EXPECT_EQ(guest.DisconnectReason(), "");
+}
+
+TEST_F(Connection, APortKeptForAGameCannotBeGivenToAnotherSocketMeanwhile) {
+    // A socket bound to port 0, in this process or another test's, is given a port of the ephemeral range.
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    int low = 0, high = 0;
+    ASSERT_TRUE(range >> low >> high);
+    const std::uint16_t first = FreeUdpPort(), second = FreeUdpPort();
+    for (const int port : {first, second})
+        EXPECT_TRUE(port < low || port > high) << port << " lies in " << low << " to " << high;
+    EXPECT_NE(first, second);
 }
 
 } // namespace
