@@ -1,0 +1,112 @@
+#include "Platform/Physics/PhysicsScene.h"
+
+#include <box2d/b2_broad_phase.h>
+#include <box2d/b2_contact_manager.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <span>
+
+// After each step Box2D looks for new contacts: it walks its tree from the box of every shape that moved and hands each
+// pair that it meets to the contact manager, in the order met. Moving terrain moves dozens of edges a step, and the
+// manager drops every pair of them with the level, since one of two shapes in a contact must be on a dynamic body;
+// those walks were most of a step's work. This replaces Box2D's pairing (it is reached through the dynamic linker,
+// which takes the first definition in load order, as the step timer is) with one that gives the manager the same
+// pairs that it keeps, in the same order, so that contacts are made as before to the bit. A shape on a body that is
+// not dynamic is tested against the few shapes on dynamic bodies alone, taken in the order in which a walk of the tree
+// meets them.
+
+namespace pw {
+namespace {
+
+/// A shape on a dynamic body, and its way down the tree: at each node, 0 where the walk goes first and 1 after.
+struct DynamicLeaf {
+    int32 Proxy;
+    std::vector<std::uint8_t> Way;
+};
+
+/// The shapes on dynamic bodies, in the order in which a walk of the tree meets them.
+struct DynamicLeaves {
+    std::vector<DynamicLeaf> Leaves;
+    std::size_t Count = 0;
+    bool IsFound = false;
+};
+
+/// Box2D keeps this among the fixture's own members.
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::* Proxies = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::* ProxyCount = &FixtureProxies::m_proxyCount;
+};
+
+bool IsOnDynamicBody(const b2DynamicTree& tree, int32 proxy) {
+    return static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy))->fixture->GetBody()->GetType() == b2_dynamicBody;
+}
+
+} // namespace
+} // namespace pw
+
+/// Finds the way down to each leaf, and puts the leaves in the order of a walk; the box is not used. The tree's nodes
+/// are its own, but a query that it is given is one of its members.
+template <>
+void b2DynamicTree::Query<pw::DynamicLeaves>(pw::DynamicLeaves* found, const b2AABB&) const {
+    const auto leaves = std::span(found->Leaves).first(found->Count);
+    for (pw::DynamicLeaf& leaf : leaves) {
+        leaf.Way.clear();
+        for (int32 node = leaf.Proxy; m_nodes[node].parent != b2_nullNode; node = m_nodes[node].parent) {
+            // A walk takes the second child first.
+            leaf.Way.push_back(m_nodes[m_nodes[node].parent].child2 == node ? 0 : 1);
+        }
+        std::ranges::reverse(leaf.Way);
+    }
+    std::ranges::sort(leaves, {}, &pw::DynamicLeaf::Way);
+}
+
+template <>
+void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
+    static pw::DynamicLeaves dynamic;
+    dynamic.IsFound = false;
+    const auto findDynamicLeaves = [this] {
+        dynamic.IsFound = true;
+        dynamic.Count = 0;
+        for (const b2Body* body = pw::PhysicsScene::Instance().World.GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() != b2_dynamicBody)
+                continue;
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                const b2FixtureProxy* proxies = fixture->*pw::FixtureProxies::Proxies;
+                for (int32 child = 0; child < fixture->*pw::FixtureProxies::ProxyCount; ++child) {
+                    if (dynamic.Count == dynamic.Leaves.size())
+                        dynamic.Leaves.emplace_back();
+                    dynamic.Leaves[dynamic.Count++].Proxy = proxies[child].proxyId;
+                }
+            }
+        }
+        m_tree.Query(&dynamic, {});
+    };
+    // Another world's shapes are not in the scene's list.
+    const bool isScenes = this == &pw::PhysicsScene::Instance().World.GetContactManager().m_broadPhase;
+
+    m_pairCount = 0;
+    for (int32 i = 0; i < m_moveCount; ++i) {
+        m_queryProxyId = m_moveBuffer[i];
+        if (m_queryProxyId == e_nullProxy)
+            continue;
+        const b2AABB& fatAABB = m_tree.GetFatAABB(m_queryProxyId);
+        if (!isScenes || pw::IsOnDynamicBody(m_tree, m_queryProxyId)) {
+            m_tree.Query(this, fatAABB);
+            continue;
+        }
+        if (!dynamic.IsFound)
+            findDynamicLeaves();
+        for (const pw::DynamicLeaf& leaf : std::span(dynamic.Leaves).first(dynamic.Count)) {
+            if (b2TestOverlap(m_tree.GetFatAABB(leaf.Proxy), fatAABB))
+                QueryCallback(leaf.Proxy);
+        }
+    }
+
+    for (int32 i = 0; i < m_pairCount; ++i)
+        callback->AddPair(m_tree.GetUserData(m_pairBuffer[i].proxyIdA), m_tree.GetUserData(m_pairBuffer[i].proxyIdB));
+
+    for (int32 i = 0; i < m_moveCount; ++i) {
+        if (m_moveBuffer[i] != e_nullProxy)
+            m_tree.ClearMoved(m_moveBuffer[i]);
+    }
+    m_moveCount = 0;
+}
