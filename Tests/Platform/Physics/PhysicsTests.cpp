@@ -5,6 +5,7 @@
 #include "Platform/Scene/WorldObject.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <bit>
 #include <gmock/gmock.h>
 
 namespace pw {
@@ -263,6 +264,42 @@ TEST_F(Physics, ABallHearsWhatAnotherBallsListenerPutOnItInTheSameStep) {
     Run(1);
     EXPECT_THAT(mover.Heard, ElementsAre("begin floor"));
     EXPECT_THAT(flyer.Heard, ElementsAre("begin box"));
+}
+
+// A moving chain makes its own contacts with balls that lie still, many at once, and the order in which contacts are
+// made decides the last bit of a crowd's pushing: the crowd must end where it always has.
+TEST_F(Physics, ACrowdOfBallsSweptByAMovingChainEndsExactlyWhereItAlwaysHas) {
+    MakeFloor();
+    EdgeChain comb;
+    for (float x = -8; x <= 8; x += 0.25f)
+        comb.Points.push_back({x, std::fmod(x + 8, 1.0f) < 0.5f ? 0.0f : 0.4f});
+    WorldObject& sweeper = WorldObject::Create("sweeper");
+    sweeper.SetPosition({-12, 2});
+    sweeper.AddComponent<EdgeCollider2D>().SetChains({comb});
+    auto& carrier = sweeper.AddComponent<RigidBody2D>();
+    carrier.SetBodyType(BodyType2D::Kinematic);
+
+    std::vector<RigidBody2D*> crowd;
+    for (int i = 0; i < 24; ++i) {
+        WorldObject& object = WorldObject::Create("ball");
+        object.SetPosition({static_cast<float>(i % 8) * 1.01f - 4, 0.5f + static_cast<float>(i / 8) * 1.01f});
+        crowd.push_back(&object.AddComponent<RigidBody2D>());
+        object.AddComponent<CircleCollider2D>();
+    }
+
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    const auto fold = [&](float value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3u; };
+    for (int step = 1; step <= 240; ++step) {
+        carrier.MovePosition({-12 + 0.1f * static_cast<float>(step), 2 + std::sin(0.1f * static_cast<float>(step))});
+        carrier.MoveRotation(10 * std::sin(0.05f * static_cast<float>(step)));
+        Run(1);
+        for (const RigidBody2D* ball : crowd) {
+            fold(ball->Position().X);
+            fold(ball->Position().Y);
+            fold(ball->Rotation());
+        }
+    }
+    EXPECT_EQ(fmt::format("{:016x}", hash), "853af6a7c1391cc8");
 }
 
 } // namespace
