@@ -21,6 +21,7 @@ struct BatchMaterial final : QSGMaterial {
         std::shared_ptr<QSGTexture> Source;
         TextureWrap Wrap;
         bool IsFiltered;
+        bool operator==(const Sampler&) const = default;
     };
 
     BatchMaterial(const Shader& program, bool isOpaque) : Program(program), IsOpaque(isOpaque) {
@@ -96,6 +97,9 @@ public:
     void SetTriangles(const DrawList& list, const DrawList::Batch& batch) {
         const auto vertices = list.VerticesOf(batch);
         const auto indices = list.IndicesOf(batch);
+        if (IsSame(vertices, _geometry.vertexData(), _geometry.vertexCount()) &&
+            IsSame(indices, _geometry.indexData(), _geometry.indexCount()))
+            return;
         _geometry.allocate(int(vertices.size()), int(indices.size()));
         std::memcpy(_geometry.vertexData(), vertices.data(), vertices.size_bytes());
         std::memcpy(_geometry.indexData(), indices.data(), indices.size_bytes());
@@ -104,25 +108,34 @@ public:
 
     void SetLook(const DrawList& list, const DrawList::Batch& batch, QQuickWindow& window) {
         const Material& look = batch.Look;
+        std::vector<std::byte> properties(look.Properties().begin(), look.Properties().end());
+        if (const Shader::Uniform* uniform = look.Program().FindUniform("_Time")) {
+            const auto time = float(std::fmod(Time::Now(), TimePeriod));
+            std::memcpy(&properties[uniform->Offset], &time, sizeof time);
+        }
+        std::vector<BatchMaterial::Sampler> samplers;
+        for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : look.Textures()) {
+            const float scale = list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
+            samplers.push_back({(source ? source : Texture::White())->Resolve(window, scale), wrap, isFiltered});
+        }
+
         auto* shown = static_cast<BatchMaterial*>(material());
         if (!shown || &shown->Program != &look.Program() || shown->IsOpaque != look.IsOpaque)
             setMaterial(shown = new BatchMaterial(look.Program(), look.IsOpaque));
-
-        shown->Properties.assign(look.Properties().begin(), look.Properties().end());
-        if (const Shader::Uniform* uniform = look.Program().FindUniform("_Time")) {
-            const auto time = float(std::fmod(Time::Now(), TimePeriod));
-            std::memcpy(&shown->Properties[uniform->Offset], &time, sizeof time);
-        }
-        shown->Samplers.resize(look.Textures().size());
-        for (size_t i = 0; i < shown->Samplers.size(); ++i) {
-            const auto& [source, wrap, pixelsPerUnit, isFiltered] = look.Textures()[i];
-            const float scale = list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
-            shown->Samplers[i] = {(source ? source : Texture::White())->Resolve(window, scale), wrap, isFiltered};
-        }
+        else if (shown->Properties == properties && shown->Samplers == samplers)
+            return;
+        shown->Properties = std::move(properties);
+        shown->Samplers = std::move(samplers);
         markDirty(DirtyMaterial);
     }
 
 private:
+    template <class T>
+    static bool IsSame(std::span<const T> items, const void* shown, int shownCount) {
+        return std::ssize(items) == shownCount &&
+               (items.empty() || std::memcmp(items.data(), shown, items.size_bytes()) == 0);
+    }
+
     QSGGeometry _geometry;
 };
 
@@ -134,7 +147,10 @@ bool DrawListNode::IsSupported(const QQuickWindow& window) {
 
 void DrawListNode::Place(const Affine& toItem, float itemHeight) {
     const auto& [x, y, origin] = toItem;
-    setMatrix(QTransform(x.X, -x.Y, y.X, -y.Y, origin.X, itemHeight - origin.Y));
+    const QMatrix4x4 placed(QTransform(x.X, -x.Y, y.X, -y.Y, origin.X, itemHeight - origin.Y));
+    // Any change, even to the same matrix, has a cached picture that holds the list drawn again.
+    if (placed != matrix())
+        setMatrix(placed);
 }
 
 void DrawListNode::Show(const DrawList& list, QQuickWindow& window) {
