@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Application.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Ui/CachedDrawing.h"
 #include "Platform/Ui/CanvasLayer.h"
 #include "Platform/Ui/Drawing/GlyphAtlas.h"
 #include "Platform/Ui/FrameTimer.h"
@@ -97,6 +98,7 @@ GameWindow::GameWindow() {
     Application::FrameEnded.Subscribe(this, [] {
         Layout::Flush();
         CanvasLayer::FollowParents();
+        CachedDrawing::FollowItems();
         Image::PrepareChanged();
     });
     Application::FocusChanged.Subscribe(this, &Input::ReleaseAll);
@@ -222,6 +224,7 @@ void Screen::Draw() {
 QImage Screen::Grab() {
     Layout::Flush();
     CanvasLayer::FollowParents();
+    CachedDrawing::FollowItems();
     return TheWindow().grabWindow();
 }
 

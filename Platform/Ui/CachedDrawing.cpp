@@ -1,0 +1,118 @@
+#include "Platform/Ui/CachedDrawing.h"
+
+#include "Platform/Assets/Qml.h"
+#include "Platform/Ui/Screen.h"
+
+#include <QQuickWindow>
+#include <private/qquickshadereffectsource_p.h>
+
+namespace pw {
+
+PW_QML_TYPE(CachedDrawing)
+
+namespace {
+
+/// Larger pictures than this are not kept.
+constexpr int LargestSide = 4096;
+
+std::vector<CachedDrawing*> s_enabled;
+
+/// The rectangles of `item` and of what it draws through its children, in the coordinates of `space`.
+QRectF DrawnBounds(const QQuickItem& item, const QQuickItem& space) {
+    QRectF bounds;
+    if (!item.isVisible())
+        return bounds;
+    if (item.flags() & QQuickItem::ItemHasContents)
+        bounds = item.mapRectToItem(&space, item.boundingRect());
+    for (const QQuickItem* child : item.childItems()) {
+        const QRectF drawn = DrawnBounds(*child, space);
+        if (!drawn.isEmpty())
+            bounds = bounds.isEmpty() ? drawn : bounds.united(drawn);
+    }
+    return bounds;
+}
+
+} // namespace
+
+CachedDrawing::~CachedDrawing() {
+    Release();
+    std::erase(s_enabled, this);
+}
+
+void CachedDrawing::OnEnabled() {
+    s_enabled.push_back(this);
+}
+
+void CachedDrawing::OnDisabled() {
+    std::erase(s_enabled, this);
+    Release();
+}
+
+void CachedDrawing::FollowItems() {
+    for (CachedDrawing* cache : s_enabled)
+        cache->Follow();
+}
+
+void CachedDrawing::Follow() {
+    RectItem& item = RectTransform();
+    QQuickItem* parent = item.parentItem();
+    const bool isSeen = parent && item.window() && item.isVisible() && item.opacity() > 0;
+    const std::optional<Placement> placement = isSeen ? Place() : std::nullopt;
+    if (!placement)
+        return Release();
+
+    if (!_view) {
+        _view = new QQuickShaderEffectSource(parent);
+        _view->setSourceItem(&item);
+        _view->setHideSource(true);
+        // Each of its pixels falls on one of the window's, and taking the nearest is far cheaper in software.
+        _view->setSmooth(false);
+    }
+    if (_view->parentItem() != parent) {
+        _view->setParent(parent);
+        _view->setParentItem(parent);
+    }
+    // In the item's place among its siblings, which may have been restacked since.
+    const QList<QQuickItem*> stack = parent->childItems();
+    if (stack.value(stack.indexOf(&item) + 1) != _view)
+        _view->stackAfter(&item);
+    _view->setZ(item.z());
+
+    if (placement != _placement) {
+        _view->setSourceRect(placement->Source);
+        _view->setTextureSize(placement->Pixels);
+        _placement = placement;
+    }
+    const QRectF shown = item.mapRectToItem(parent, placement->Source);
+    _view->setPosition(shown.topLeft());
+    _view->setSize(shown.size());
+}
+
+std::optional<CachedDrawing::Placement> CachedDrawing::Place() const {
+    const RectItem& item = RectTransform();
+    const QTransform toScene = item.itemTransform(nullptr, nullptr);
+    if (toScene.type() > QTransform::TxScale)
+        return std::nullopt;
+
+    const qreal pixelRatio = item.window()->effectiveDevicePixelRatio();
+    const QTransform toPixels = toScene * QTransform::fromScale(pixelRatio, pixelRatio);
+    const qreal margin = Margin * Screen::Scale();
+    const QRectF window({}, QSizeF(item.window()->size()) * pixelRatio);
+    // On whole pixels, so that each of the picture's falls on one of the window's.
+    const QRect pixels = toPixels.mapRect(DrawnBounds(item, item))
+                             .adjusted(-margin, -margin, margin, margin)
+                             .intersected(window)
+                             .toAlignedRect();
+    if (pixels.isEmpty() || pixels.width() > LargestSide || pixels.height() > LargestSide)
+        return std::nullopt;
+    return Placement{toPixels.inverted().mapRect(QRectF(pixels)), pixels.size()};
+}
+
+void CachedDrawing::Release() {
+    delete _view;
+    _placement.reset();
+}
+
+} // namespace pw
+
+#include "moc_CachedDrawing.cpp"

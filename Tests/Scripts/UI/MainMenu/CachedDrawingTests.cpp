@@ -1,0 +1,96 @@
+#include "Platform/Ui/CachedDrawing.h"
+#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Screen.h"
+#include "Tests/Platform/Render/PictureTest.h"
+#include "Tests/ScreenSupport/ScreenTest.h"
+
+#include <QImage>
+
+namespace pw {
+namespace {
+
+/// On a real window, with the real shaders.
+class CachedDrawingTest : private RealWindowRequest, public ScreenTest {
+protected:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("DISPLAY"))
+            GTEST_SKIP() << "There is no display.";
+        // Units that are not whole pixels, and a button off the grid of pixels: a picture that was not on the
+        // window's own pixels would blur or shift every edge.
+        Screen::Resize({1280, 720});
+        Screen::Show("Cached drawing");
+        Show(R"(RectItem {
+            objectName: "Panel"
+            position: "-203.3,-101.7"
+            size: "700,220"
+
+            CachedDrawing { enabled: false }
+            ButtonFace { objectName: "Button"; size: "580,184"; color: Theme.green; text: "Play"; fontSize: 104 }
+        })");
+    }
+
+    void SetCached(bool isCached) {
+        Find<CachedDrawing>("Panel").SetEnabled(isCached);
+        Step();
+    }
+
+    /// The largest difference in any channel of any pixel.
+    static int Difference(const QImage& a, const QImage& b) {
+        EXPECT_EQ(a.size(), b.size());
+        int most = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            }
+        return most;
+    }
+};
+
+TEST_F(CachedDrawingTest, LooksAsTheItemsDrawnDirectlyAndFollowsTheirChanges) {
+    // Blending into a picture first rounds each channel once more.
+    constexpr int Rounding = 3;
+    const auto directly = [&] {
+        SetCached(false);
+        const QImage image = Screen::Grab();
+        SetCached(true);
+        return image;
+    };
+    const QImage play = directly();
+    EXPECT_LE(Difference(play, Screen::Grab()), Rounding);
+
+    Find<Label>("Label").SetText("Go on");
+    Step();
+    const QImage changed = Screen::Grab();
+    EXPECT_GT(Difference(play, changed), 100) << "the picture was not drawn again";
+    EXPECT_LE(Difference(directly(), changed), Rounding);
+
+    Find("Panel").SetAnchoredPosition({-180.6f, -90.2f});
+    Step();
+    const QImage moved = Screen::Grab();
+    EXPECT_LE(Difference(directly(), moved), Rounding);
+}
+
+TEST_F(CachedDrawingTest, ShowsNothingOfAnItemThatIsFadedOutOrHidden) {
+    SetCached(false);
+    RectItem& panel = Find("Panel");
+    panel.setOpacity(0);
+    Step();
+    const QImage empty = Screen::Grab();
+    panel.setOpacity(1);
+    SetCached(true);
+    const QImage shown = Screen::Grab();
+    EXPECT_GT(Difference(empty, shown), 100);
+
+    panel.setOpacity(0);
+    Step();
+    EXPECT_EQ(Difference(empty, Screen::Grab()), 0) << "faded out";
+    panel.setOpacity(1);
+    panel.SetActive(false);
+    Step();
+    EXPECT_EQ(Difference(empty, Screen::Grab()), 0) << "inactive";
+}
+
+} // namespace
+} // namespace pw
