@@ -20,6 +20,7 @@ RectItem {
         position: "36,-30"
         size: "136,136"
 
+        CachedDrawing {}
         IconFace { objectName: "BackButton"; icon: "Art/UI/Icons/Back.svg"; sound: "Ui/Back"; MenuPanelBackButton { id: back } }
         IconFace { objectName: "SettingsButton"; icon: "Art/UI/Icons/Settings.svg"; CustomButton { id: settings } }
     }
@@ -28,6 +29,7 @@ RectItem {
         position: "36,36"
         size: "152,152"
 
+        CachedDrawing {}
         IconFace {
             objectName: "HatcheryButton"
             size: "152,152"

@@ -14,7 +14,7 @@ RectItem {
     ScreenSafeAreaConfiner {}
     PlayerModeMenu { homeButton: landing.homeButton }
 
-    Logo { anchor: Anchor.Top; pivot: "0.5,0.5"; position: "0,-276"; scale: "0.7,0.7"; ripples: true }
+    Logo { anchor: Anchor.Top; pivot: "0.5,0.5"; position: "0,-276"; scale: "0.7,0.7"; ripples: true; CachedDrawing {} }
 
     RectItem {
         objectName: "MenuBird"
@@ -32,6 +32,7 @@ RectItem {
         size: "0,76"
 
         RowLayout { padding: [32, 0, 32, 4]; spacing: 14 }
+        CachedDrawing {}
         CanvasGroup {}
         SkimmoHomeHeaderPanel { playerIDText: name; isOnlineImage: online }
 
@@ -43,6 +44,8 @@ RectItem {
         anchor: Anchor.Bottom
         position: "0,40"
         size: "1160,184"
+
+        CachedDrawing {}
 
         ButtonFace {
             objectName: "MultiplayerButton"

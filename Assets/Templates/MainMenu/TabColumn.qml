@@ -13,5 +13,6 @@ RectItem {
         size: "190,0"
 
         ColumnLayout { spacing: 0; stretch: true }
+        CachedDrawing {}
     }
 }

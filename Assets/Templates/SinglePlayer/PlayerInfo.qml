@@ -23,6 +23,8 @@ RectItem {
             margins: [210, 14, 36, 0]
             size: "0,136"
 
+            CachedDrawing {}
+
             Pill { anchor: Anchor.Left; position: "50,0"; size: "530,120"; radius: 40; color: "#4563b8" }
             Box {
                 anchor: Anchor.Left
