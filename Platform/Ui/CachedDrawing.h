@@ -14,7 +14,7 @@ namespace pw {
 /// letters and icons. A child with a canvas of its own is drawn apart, as before.
 ///
 /// The picture holds the rectangles of the item and its children, out to `margin` round them for shadows and
-/// outlines, as far as they are on the screen. An item that is turned is drawn as if it had none.
+/// outlines, as far as they are on the screen. An item that is turned is drawn directly, as it is without one.
 class CachedDrawing : public RectComponent {
     Q_OBJECT
     Q_PROPERTY(float margin MEMBER Margin)
