@@ -119,6 +119,16 @@ TeeFrame FrameTee(const TeeSights& sights, float aspect, float halfHeight, Vec2 
         return Rect{toUnits(area.Min), toUnits(area.Max)};
     };
 
+    // Of views that show as much, the one that looks towards the cup: centred between it and the tee, as far as the
+    // camera can hold the bird off the middle. Held at the middle instead, a bird on a high tee sees sky, and one by
+    // a wall sees rock, while the way to the cup runs off the screen.
+    const auto cup = std::ranges::find(sights.Sights, std::string("cup"), &TeeSights::Sight::Name);
+    if (cup != sights.Sights.end()) {
+        const Vec2 lean = (sights.Tee - cup->Area.Center()) / 2;
+        preferred = {std::clamp(preferred.X + lean.X / half.X, -TeeViewReach.X, TeeViewReach.X),
+                     std::clamp(preferred.Y + lean.Y / half.Y, -TeeViewReach.Y, TeeViewReach.Y)};
+    }
+
     struct Candidate {
         TeeFrame Frame;
         float Distance = 0;

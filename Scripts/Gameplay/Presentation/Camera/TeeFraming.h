@@ -61,7 +61,8 @@ struct TeeFrame {
 };
 
 /// The view whose size is `halfHeight`, held within the bounds, that keeps every sight that it shows clear of the
-/// controls: with the tee in it, as many sights as it can show and as near `preferred` as it can be.
+/// controls: with the tee in it, as many sights as it can show, and as near `preferred` as it can be once that is
+/// leaned towards the cup, so that the view is centred between the tee and the cup where the camera can hold it.
 TeeFrame FrameTee(const TeeSights& sights, float aspect, float halfHeight, Vec2 preferred);
 
 } // namespace pw
