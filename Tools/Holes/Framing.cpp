@@ -16,7 +16,9 @@ constexpr int FurthestBounds = 40;
 std::vector<std::string> ProblemsOf(const TeeSights& sights) {
     std::vector<std::string> problems;
     for (const float aspect : FramedAspects) {
-        for (const float size : OpeningViewSizes) {
+        std::vector<float> sizes(OpeningViewSizes.begin(), OpeningViewSizes.end());
+        sizes.push_back(TeeOffHalfHeight(sights, aspect, OpeningViewSizes[1]));
+        for (const float size : sizes) {
             const TeeFrame frame = FrameTee(sights, aspect, size, TeeViewOffset);
             if (!frame.Covered.empty())
                 problems.push_back(fmt::format("{} under the controls at {:.2f}:1, {} high",

@@ -221,8 +221,11 @@ void SkimmoCameraController::LimitOrthoSizeToBounds() {
     const Vec2 half = _levelBoundary->Size() / 2;
     _effectiveOrthoSizeMax = std::min({half.Y, half.X / Camera::Aspect(), OrthoSizeMax}) - 0.0005f;
     _effectiveOrthoSizeMin = std::min(_effectiveOrthoSizeMax, OrthoSizeMin);
-    // From its authored size, or one small level would shrink it for all that follow.
-    _teeOffCamera->OrthographicSize = std::min(_teeOffOrthoSize, _effectiveOrthoSizeMax);
+    // From its authored size, or one small level would shrink it for all that follow. It draws back as far as shows
+    // the cup from the tee, where it can.
+    const float teeOff =
+        _teeSights ? TeeOffHalfHeight(*_teeSights, Camera::Aspect(), _teeOffOrthoSize) : _teeOffOrthoSize;
+    _teeOffCamera->OrthographicSize = std::min(teeOff, _effectiveOrthoSizeMax);
 }
 
 void SkimmoCameraController::OnZoom(float delta) {

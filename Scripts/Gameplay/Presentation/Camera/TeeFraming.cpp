@@ -170,4 +170,16 @@ TeeFrame FrameTee(const TeeSights& sights, float aspect, float halfHeight, Vec2 
     return best->Frame;
 }
 
+float TeeOffHalfHeight(const TeeSights& sights, float aspect, float authored) {
+    constexpr float Step = 1;
+    for (float size = authored; size <= TeeOffReach; size += Step) {
+        const TeeFrame frame = FrameTee(sights, aspect, size, TeeViewOffset);
+        if (!frame.Covered.empty())
+            continue;
+        if (std::ranges::find(frame.Shown, std::string("cup")) != frame.Shown.end())
+            return size;
+    }
+    return authored;
+}
+
 } // namespace pw
