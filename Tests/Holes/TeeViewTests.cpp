@@ -13,7 +13,7 @@
 namespace pw {
 namespace {
 
-class TeeView : public ScreenTest, public testing::WithParamInterface<const char*> {
+class GameOnAHole : public ScreenTest {
 protected:
     void TearDown() override { Screen::Resize({1920, 1080}); }
 
@@ -30,6 +30,8 @@ protected:
             30));
     }
 };
+
+class TeeView : public GameOnAHole, public testing::WithParamInterface<const char*> {};
 
 // The framing picks where the view holds the bird on the tee, and `verify` trusts that the game then shows that view.
 // On these holes the framing leans far off the middle to clear the controls: the view that the game settles on must
@@ -59,6 +61,31 @@ TEST_P(TeeView, KeepsWhatTheFramingShowsClearOfTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holes, TeeView, testing::Values("Courses/Frost/Snowballs/05", "Courses/Ember/LastNest/06"));
+
+class TeeOffShot : public GameOnAHole, public testing::WithParamInterface<std::tuple<const char*, float>> {};
+
+// These holes run further from tee to cup than the player's view reaches. Between the view of the flag and the
+// player's own, the tee-off shot draws back until it shows the cup and the tee together. (On a screen of 4:3 it
+// would have to draw back further than it may.)
+TEST_P(TeeOffShot, ShowsTheTeeAndTheCupOfALongHoleTogether) {
+    const auto [hole, aspect] = GetParam();
+    const auto definition = LoadHole(Assets::Path(std::string(hole) + ".hole"));
+    const Vec2 tee = definition->Tee.Position, flag = definition->Cups.front().Position + Vec2(0, 8);
+    Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+    Open(hole);
+    const Camera& camera = Find<Camera>("MainCamera");
+    bool hasShownBoth = false;
+    for (int frame = 0; frame < 8 * 60 && !hasShownBoth; ++frame) {
+        const Rect view = camera.VisibleArea();
+        hasShownBoth = view.Contains(tee) && view.Contains(flag);
+        Step();
+    }
+    EXPECT_TRUE(hasShownBoth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, TeeOffShot,
+                         testing::Combine(testing::Values("Courses/Ember/Geysers/01", "Courses/Ember/LastNest/02"),
+                                          testing::Values(16.f / 9, 21.f / 9)));
 
 } // namespace
 } // namespace pw

@@ -63,8 +63,8 @@ struct TeeFrame {
 /// The half height of the tee-off shot, which comes between the view of the flag and the player's own: the authored
 /// size, or as much more, up to `TeeOffReach`, as shows the cup with the tee, all clear of the controls.
 float TeeOffHalfHeight(const TeeSights& sights, float aspect, float authored);
-/// How far the tee-off shot draws back to take in the cup: the bird is still some 30 pixels tall.
-inline constexpr float TeeOffReach = 56;
+/// How far the tee-off shot draws back to take in the cup: twice the default view, the bird some 23 pixels tall.
+inline constexpr float TeeOffReach = 72;
 
 /// The view whose size is `halfHeight`, held within the bounds, that keeps every sight that it shows clear of the
 /// controls: with the tee in it, as many sights as it can show, and as near `preferred` as it can be once that is
