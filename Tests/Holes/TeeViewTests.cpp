@@ -62,6 +62,20 @@ TEST_P(TeeView, KeepsWhatTheFramingShowsClearOfTheControls) {
 
 INSTANTIATE_TEST_SUITE_P(Holes, TeeView, testing::Values("Courses/Frost/Snowballs/05", "Courses/Ember/LastNest/06"));
 
+// The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
+// so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.
+TEST_F(GameOnAHole, AHighTeeLooksDownItsSlopeTowardsTheCup) {
+    const Vec2 lip{78, 24};
+    for (const float aspect : FramedAspects) {
+        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
+        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+        if (aspect == FramedAspects.front())
+            Open("Courses/Meadow/FirstFlight/07");
+        StepSeconds(4);
+        EXPECT_LT(Find<Camera>("MainCamera").VisibleArea().Min.Y, lip.Y);
+    }
+}
+
 class TeeOffShot : public GameOnAHole, public testing::WithParamInterface<std::tuple<const char*, float>> {};
 
 // These holes run further from tee to cup than the player's view reaches. Between the view of the flag and the
