@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <numeric>
 
 namespace pw {
@@ -176,14 +177,19 @@ public:
     enum class FrameKind { Opening, Resting, Transition };
     struct Frame {
         Clock::time_point Start;
+        /// When its stepping ended; the rest of it drew and waited.
+        Clock::time_point Stepped;
         FrameKind Kind = FrameKind::Resting;
+        std::size_t Move = 0;
     };
 
     Tour() : _moves(MenuTour()) {
         Application::FrameStarted.Subscribe(this, [this] { OnFrame(); });
+        Application::FrameEnded.Subscribe(this, [this] { _frames.back().Stepped = Clock::now(); });
     }
 
     const std::vector<Frame>& Frames() const { return _frames; }
+    const std::vector<Move>& Moves() const { return _moves; }
     /// The move that the game never finished, if any.
     const std::string& Failure() const { return _failure; }
 
@@ -192,7 +198,8 @@ private:
         const bool isMoving = _restFrames < 0;
         const bool isOpening = isMoving && !_moves[_move].IsTransition;
         using enum FrameKind;
-        _frames.push_back({Clock::now(), isOpening ? Opening : isMoving ? Transition : Resting});
+        const Clock::time_point now = Clock::now();
+        _frames.push_back({now, now, isOpening ? Opening : isMoving ? Transition : Resting, _move});
         if (isMoving && _moves[_move].IsDone())
             _restFrames = _moves[_move].RestFrames;
         else if (isMoving && ++_movingFrames > MostFramesForAMove) {
@@ -217,9 +224,41 @@ private:
     std::string _failure;
 };
 
+/// Prints the longest frame of each move until it is done, with its stepping, and each of its frames over 33 ms as
+/// `frame:total/stepping`, so that the one to look at can be found.
+void PrintLongestFrames(const Tour& tour) {
+    const std::vector<Tour::Frame>& frames = tour.Frames();
+    struct Longest {
+        double Total = 0;
+        double Stepping = 0;
+        std::string Over;
+    };
+    std::vector<Longest> moves(tour.Moves().size());
+    for (std::size_t frame = 1, first = 0; frame < frames.size(); ++frame) {
+        const Tour::Frame& it = frames[frame - 1];
+        if (frame == 1 || frames[frame - 2].Move != it.Move)
+            first = frame - 1;
+        if (it.Kind == Tour::FrameKind::Resting)
+            continue;
+        const double total = std::chrono::duration<double, std::milli>(frames[frame].Start - it.Start).count();
+        const double stepping = std::chrono::duration<double, std::milli>(it.Stepped - it.Start).count();
+        Longest& move = moves[it.Move];
+        if (total > 33)
+            move.Over += fmt::format(" {0}:{1:.0f}/{2:.0f}", frame - 1 - first, total, stepping);
+        if (total > move.Total) {
+            move.Total = total;
+            move.Stepping = stepping;
+        }
+    }
+    for (std::size_t move = 0; move < moves.size(); ++move)
+        fmt::print(stderr, "{0:<28} longest {1:6.1f} ms (stepping {2:5.1f}){3}\n", tour.Moves()[move].Name,
+                   moves[move].Total, moves[move].Stepping, moves[move].Over);
+}
+
 /// The landing menu, its pages and a hole, at the game's cap of 60 frames a second on the real clock. An interval runs
 /// from the start of one frame to the start of the next. `late_percent` and `p99_interval_ms` are over the resting
-/// frames; `worst_transition_ms` is the longest of the frames while a page opens or closes or a hole loads.
+/// frames; `worst_transition_ms` is the longest of the frames while a page opens or closes or a hole loads. The longest
+/// frame of each move, and each of its frames over 33 ms, go to the standard error.
 void Pacing(benchmark::State& state) {
     const Engine engine;
     OpenTheLandingMenu();
@@ -230,6 +269,7 @@ void Pacing(benchmark::State& state) {
         Screen::Run();
         if (!tour.Failure().empty())
             return state.SkipWithError(tour.Failure().c_str());
+        PrintLongestFrames(tour);
         const std::vector<Tour::Frame>& frames = tour.Frames();
         for (std::size_t frame = 1; frame < frames.size(); ++frame) {
             const double seconds = std::chrono::duration<double>(frames[frame].Start - frames[frame - 1].Start).count();
