@@ -53,6 +53,7 @@ public:
         return {std::istreambuf_iterator(file), {}};
     }
     void SetCourseFile(const std::string& text) const { std::ofstream(_folder / "course.json") << text; }
+    void SetWay(const std::string& way) const { std::ofstream(_folder / "01.way") << way << "\n"; }
 
 private:
     fs::path _folder;
@@ -114,6 +115,28 @@ TEST(HoleTool, VerifyTellsWhetherTheBestWayUsesTheHolesIdea) {
         bool verified = !isUsed;
         EXPECT_THAT(course.Run("verify", &verified), HasSubstr(isUsed ? "using its idea" : "MISSING its idea")) << hole;
         EXPECT_EQ(verified, isUsed) << hole;
+    }
+}
+
+TEST(HoleTool, AWayThatSlipsPastASweepingBeamJustAheadOrBehindItUsesTheLaser) {
+    // A lighthouse turns in a cave, and the way climbs to the far shelf between its sweeps without coming near the
+    // beam's line at any one moment. Turning the other way, and slowly, it never comes within a second of the bird.
+    const std::string cave = "ground 0,50 6,44 24,44 42,14 118,14 126,46 152,46 162,62\n"
+                             "ceiling 0,76 80,80 162,72\n"
+                             "box 34,56 4x20 corners 2\n"
+                             "box 130,54 4x14 corners 2\n"
+                             "tee 14\n"
+                             "cup 144 green 8 8\n"
+                             "bounds bottom -9\n"
+                             "idea laser\n";
+    const std::pair<std::string, bool> cases[] = {{"40", true}, {"-20", false}};
+    for (const auto& [spin, isUsed] : cases) {
+        const Course course(cave + "group 84,46 spin " + spin + "\n    ball 84,46 4\n    laser 88.6,46 right off 0s\n");
+        course.SetWay("cup -6 R93 -12 R6 -6 R18 -6 R72 -6 R61 B82");
+        course.Run("solve");
+        bool verified = !isUsed;
+        EXPECT_THAT(course.Run("verify", &verified), HasSubstr(isUsed ? "using its idea" : "MISSING its idea")) << spin;
+        EXPECT_EQ(verified, isUsed) << spin;
     }
 }
 

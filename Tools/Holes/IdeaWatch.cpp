@@ -21,6 +21,9 @@ constexpr float TouchReach = 0.9f;
 constexpr float BladeReach = 6;
 /// A way that comes this near a beam's line has crossed its path, lit or not.
 constexpr float BeamReach = 1.5f;
+/// A beam that sweeps is met by a way that passes where it was this many ticks before, or where it will be as many
+/// ticks later: slipping past it between its sweeps is timed against it as closely as following it round.
+constexpr size_t SweepTicks = 60;
 
 /// A beam's path runs on through the bird and through a bumper that shades it for a while.
 bool IsOffTheBeamsPath(Collider2D& collider) {
@@ -46,8 +49,14 @@ IdeaWatch::IdeaWatch(const IdeaDefinition& idea, SkimmoNetworkBird& bird, const 
 }
 
 void IdeaWatch::Observe() {
-    if (_isUsed || !IsInSpan())
+    if (_isUsed)
         return;
+    if (!IsInSpan()) {
+        // What happened out there does not count.
+        _recentBeams.clear();
+        _recentPlaces.clear();
+        return;
+    }
     switch (_idea.Kind) {
     case IdeaKind::Sticky: _isUsed = _bird.IsStuck(); break;
     case IdeaKind::Green: _isUsed = _bird.IsOnGreen(); break;
@@ -106,18 +115,29 @@ bool IdeaWatch::PassesBlade() const {
     });
 }
 
-bool IdeaWatch::CrossesBeam() const {
+bool IdeaWatch::CrossesBeam() {
     const Vec2 bird = _bird.BirdRigidBody().Position();
+    std::vector<std::pair<Vec2, Vec2>> beams;
     for (const LaserNode* laser : _lasers) {
         const Affine muzzle = laser->GetComponent<LevelNode>()->PhysicsObject->LocalToWorld();
         const Vec2 direction = muzzle.XAxis.Normalized();
-        const auto hit = Physics2D::Raycast(muzzle.Origin, direction, IsOffTheBeamsPath);
-        if (!hit)
-            continue;
-        if (DistanceToSegment(bird, muzzle.Origin, muzzle.Origin + direction * hit->Distance) < BeamReach)
-            return true;
+        if (const auto hit = Physics2D::Raycast(muzzle.Origin, direction, IsOffTheBeamsPath))
+            beams.emplace_back(muzzle.Origin, muzzle.Origin + direction * hit->Distance);
     }
-    return false;
+    const auto meets = [](Vec2 place, const std::vector<std::pair<Vec2, Vec2>>& paths) {
+        return std::ranges::any_of(
+            paths, [place](const auto& path) { return DistanceToSegment(place, path.first, path.second) < BeamReach; });
+    };
+    // The bird where a beam is now or was lately, or a beam now where the bird was lately.
+    const bool isMet = meets(bird, beams) || std::ranges::any_of(_recentBeams, std::bind_front(meets, bird)) ||
+                       std::ranges::any_of(_recentPlaces, [&](Vec2 place) { return meets(place, beams); });
+    _recentBeams.push_back(std::move(beams));
+    _recentPlaces.push_back(bird);
+    if (_recentBeams.size() > SweepTicks)
+        _recentBeams.pop_front();
+    if (_recentPlaces.size() > SweepTicks)
+        _recentPlaces.pop_front();
+    return isMet;
 }
 
 } // namespace pw::holes

@@ -3,6 +3,7 @@
 #include "Platform/Core/Lifetime.h"
 #include "Scripts/Gameplay/Simulation/Holes/HoleDefinition.h"
 
+#include <deque>
 #include <vector>
 
 namespace pw {
@@ -26,11 +27,14 @@ private:
     bool IsInSpan() const;
     bool IsTouching() const;
     bool PassesBlade() const;
-    bool CrossesBeam() const;
+    bool CrossesBeam();
 
     IdeaDefinition _idea;
     SkimmoNetworkBird& _bird;
     std::vector<LaserNode*> _lasers;
+    /// Where the beams' paths lay, and where the bird was, over the last `SweepTicks`, newest last.
+    std::deque<std::vector<std::pair<Vec2, Vec2>>> _recentBeams;
+    std::deque<Vec2> _recentPlaces;
     bool _isUsed = false;
 };
 
