@@ -29,6 +29,8 @@ struct Options {
     bool SearchesAgain = false;
     /// Searches with this many seeds in turn, from `Search.Seed` on.
     std::uint32_t Seeds = 1;
+    /// Tries at bettering the way by its timing, after any search.
+    int PolishTries = 0;
 };
 
 fs::path CourseFileOf(const fs::path& hole) {
@@ -106,9 +108,8 @@ void Improve(Way& way, const Definition& hole, Ending goal, const Options& optio
     Replayed stored = Replay(hole, way);
     if (stored.Reaches != goal)
         way.clear();
-    if (!way.empty() && !options.SearchesAgain)
-        return;
-    for (std::uint32_t seed = options.Search.Seed; seed < options.Search.Seed + options.Seeds; ++seed) {
+    const bool searches = way.empty() || options.SearchesAgain;
+    for (std::uint32_t seed = options.Search.Seed; searches && seed < options.Search.Seed + options.Seeds; ++seed) {
         const Way found = FindWay(hole, goal, {options.Search.Width, seed});
         if (found.empty())
             continue;
@@ -118,6 +119,8 @@ void Improve(Way& way, const Definition& hole, Ending goal, const Options& optio
             stored = flown;
         }
     }
+    if (options.PolishTries > 0)
+        way = Polish(hole, goal, std::move(way), options.PolishTries, options.Search.Seed);
 }
 
 std::string Solve(const fs::path& file, const Options& options) {
@@ -210,6 +213,11 @@ void AddSolveCommand(CLI::App& commandLine) {
         .add_option("--seeds", options->Seeds,
                     "Searches with this many seeds in turn, from --seed on, and keeps the best")
         ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    solve
+        .add_option("--polish", options->PolishTries,
+                    "Then flies the best way this many times with other timing and fewer presses, and keeps the better")
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     solve.callback([options] {
         const Paths holes = FindHoles(options->Places);

@@ -249,4 +249,69 @@ Way FindWay(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, Sear
     return proven != ways.end() ? *proven : Way();
 }
 
+namespace {
+
+/// Strokes that hold the same buttons side by side become one.
+Way Joined(const Way& way) {
+    Way joined;
+    for (const Stroke& stroke : way)
+        Append(joined, stroke.Buttons, stroke.Ticks);
+    return joined;
+}
+
+/// Better for the pars: a lower score, or as low and using the idea.
+bool Beats(int score, bool usesIdea, const Replayed& than) {
+    return score < than.Score || (score == than.Score && usesIdea && !than.UsesIdea);
+}
+
+/// The ways that beat the one before, from `way` on, best last.
+std::vector<Way> Polished(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, const Way& way, Replayed best,
+                          int tries, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    const auto between = [&random](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    TestFlight flight(hole);
+    const HeadlessHost::Snapshot tee = flight.Save();
+    std::vector<Way> betters{way};
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        Way candidate = betters.back();
+        // Every other try does without one change of the fingers, which drops a press or joins two into one hold.
+        if (attempt % 2 == 0 && candidate.size() > 1) {
+            const auto at = static_cast<size_t>(between(1, static_cast<int>(candidate.size()) - 1));
+            candidate[at].Buttons = candidate[at - 1].Buttons;
+        }
+        // The timing changes from some stroke on, by a little or by a lot.
+        const int spread = 1 << between(0, 4);
+        for (auto at = static_cast<size_t>(between(0, static_cast<int>(candidate.size()) - 1)); at < candidate.size();
+             ++at)
+            candidate[at].Ticks = std::max(ShortestStroke, candidate[at].Ticks + between(-spread, spread));
+        candidate = Joined(candidate);
+        if (TicksOf(candidate) > LongestWay)
+            continue;
+        TestFlight::Trace trace;
+        flight.Restore(tee);
+        if (flight.Fly(candidate, &trace) == goal && Beats(flight.Score(), trace.UsesIdea, best)) {
+            best = {goal, flight.Score(), trace.UsesIdea};
+            betters.push_back(std::move(candidate));
+        }
+    }
+    betters.erase(betters.begin());
+    return betters;
+}
+
+} // namespace
+
+Way Polish(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, Way way, int tries, std::uint32_t seed) {
+    if (way.empty())
+        return way;
+    const Replayed stored = Replay(hole, way);
+    const std::vector<Way> betters = Polished(hole, goal, way, stored, tries, seed);
+    // A straight run from a fresh tee has the last word, as for the search.
+    for (const Way& better : betters | std::views::reverse) {
+        if (const Replayed flown = Replay(hole, better);
+            flown.Reaches == goal && Beats(flown.Score, flown.UsesIdea, stored))
+            return better;
+    }
+    return way;
+}
+
 } // namespace pw::holes

@@ -14,4 +14,9 @@ struct SearchOptions {
 /// Empty if none is found.
 Way FindWay(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, SearchOptions options);
 
+/// Flies `way` again `tries` times with other timing, now and then holding on through a change of the fingers or
+/// letting go of a press, and returns the best that it finds: with a lower score, or as low and using the hole's idea
+/// where `way` does not. `way` itself if nothing beats it.
+Way Polish(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, Way way, int tries, std::uint32_t seed);
+
 } // namespace pw::holes
