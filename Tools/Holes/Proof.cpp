@@ -98,11 +98,6 @@ std::string Describe(const Definition& hole, const StoredWays& ways, const Repla
     return text;
 }
 
-/// Lower scores are better, and of equal ones a way that uses the hole's idea.
-bool IsBetter(const Replayed& way, const Replayed& than) {
-    return way.Score < than.Score || (way.Score == than.Score && way.UsesIdea && !than.UsesIdea);
-}
-
 /// Keeps a stored way that still works, unless a search beats it.
 void Improve(Way& way, const Definition& hole, Ending goal, const Options& options) {
     Replayed stored = Replay(hole, way);
@@ -114,7 +109,7 @@ void Improve(Way& way, const Definition& hole, Ending goal, const Options& optio
         if (found.empty())
             continue;
         const Replayed flown = Replay(hole, found);
-        if (way.empty() || IsBetter(flown, stored)) {
+        if (way.empty() || flown.IsBetterThan(stored)) {
             way = found;
             stored = flown;
         }

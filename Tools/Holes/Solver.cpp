@@ -259,11 +259,6 @@ Way Joined(const Way& way) {
     return joined;
 }
 
-/// Better for the pars: a lower score, or as low and using the idea.
-bool Beats(int score, bool usesIdea, const Replayed& than) {
-    return score < than.Score || (score == than.Score && usesIdea && !than.UsesIdea);
-}
-
 /// The ways that beat the one before, from `way` on, best last.
 std::vector<Way> Polished(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, const Way& way, Replayed best,
                           int tries, std::uint32_t seed) {
@@ -289,8 +284,9 @@ std::vector<Way> Polished(const std::shared_ptr<const HoleDefinition>& hole, End
             continue;
         TestFlight::Trace trace;
         flight.Restore(tee);
-        if (flight.Fly(candidate, &trace) == goal && Beats(flight.Score(), trace.UsesIdea, best)) {
-            best = {goal, flight.Score(), trace.UsesIdea};
+        if (const Replayed flown{flight.Fly(candidate, &trace), flight.Score(), trace.UsesIdea};
+            flown.Reaches == goal && flown.IsBetterThan(best)) {
+            best = flown;
             betters.push_back(std::move(candidate));
         }
     }
@@ -307,8 +303,7 @@ Way Polish(const std::shared_ptr<const HoleDefinition>& hole, Ending goal, Way w
     const std::vector<Way> betters = Polished(hole, goal, way, stored, tries, seed);
     // A straight run from a fresh tee has the last word, as for the search.
     for (const Way& better : betters | std::views::reverse) {
-        if (const Replayed flown = Replay(hole, better);
-            flown.Reaches == goal && Beats(flown.Score, flown.UsesIdea, stored))
+        if (const Replayed flown = Replay(hole, better); flown.Reaches == goal && flown.IsBetterThan(stored))
             return better;
     }
     return way;

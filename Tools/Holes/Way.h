@@ -78,6 +78,11 @@ struct Replayed {
     /// What the results board shows.
     int Score = 0;
     bool UsesIdea = false;
+
+    /// Lower scores are better, and of equal ones a way that uses the hole's idea.
+    bool IsBetterThan(const Replayed& than) const {
+        return Score < than.Score || (Score == than.Score && UsesIdea && !than.UsesIdea);
+    }
 };
 
 Replayed Replay(const std::shared_ptr<const HoleDefinition>& hole, const Way& way);
