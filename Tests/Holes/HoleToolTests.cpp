@@ -102,7 +102,7 @@ TEST(HoleTool, VerifyTellsWhetherTheBestWayUsesTheHolesIdea) {
         {Lawn + "magnet 55,30 radius 80 strength 1\nidea magnet", true},
         {Lawn + "laser 55,10.8 up on 0.5s off 2s\nidea laser", true},
         // The way passes under a bumper that shades it from the beam.
-        {Lawn + "laser 55,60 down off 0s\nshield 55,40 radius 3\nbounds bottom -17 top 82\nidea laser", true},
+        {Lawn + "laser 50,60 down off 0s\nshield 50,40 radius 3\nbounds bottom -17 top 82\nidea laser", true},
         {Lawn + "gravity 55,40 8x60 up strength 10\nidea gravity 110..120", false},
         {Lawn + "sticky 115..125\nidea sticky", false},
         // The way swishes into a cup on a moving box, and ends before it lands on the box.

@@ -5,6 +5,7 @@
 #include "Scripts/Gameplay/Simulation/Bird/SkimmoNetworkBird.h"
 #include "Scripts/Gameplay/Simulation/Holes/HoleFile.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
+#include "Scripts/Infrastructure/Settings/SettingsManager.h"
 #include "Scripts/Infrastructure/Utilities/LaunchOptions.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
 
@@ -61,6 +62,44 @@ TEST_P(TeeView, KeepsWhatTheFramingShowsClearOfTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holes, TeeView, testing::Values("Courses/Frost/Snowballs/05", "Courses/Ember/LastNest/06"));
+
+class TopOfTheScreen : public GameOnAHole, public testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        SettingsManager::Zoom().SetValue(0.75f);
+        GameOnAHole::TearDown();
+    }
+};
+
+// A cup or a tee in the thin strip between a control at the top and the screen's edge is clear of the control, but a
+// player sees it squeezed against the edge, half under the control. On these holes, at the farthest zoom on 21:9 and
+// on 4:3, the only views that kept the cup off the controls put it there.
+TEST_P(TopOfTheScreen, ShowsNothingThatOpensTheHoleBetweenAControlAndTheEdge) {
+    const std::string hole = GetParam();
+    Open(hole);
+    const TeeSights sights = TeeSights::Of(*LoadHole(Assets::Path(hole + ".hole")));
+    for (const float aspect : FramedAspects) {
+        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+        for (const float zoom : {0.f, 0.75f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{:.2f}:1, zoom {}", aspect, zoom));
+            SettingsManager::Zoom().SetValue(zoom);
+            StepSeconds(4);
+            const Rect view = Find<Camera>("MainCamera").VisibleArea();
+            const Vec2 scale{1080 * aspect / view.Width(), 1080 / view.Height()};
+            for (const char* control : {"FlapCounter", "HoleFlag", "Restart", "Pause"}) {
+                Rect above = Find(control).WorldRect();
+                above.Max.Y = 1080;
+                for (const auto& [name, area] : sights.Sights) {
+                    const Rect shown{(area.Min - view.Min) * scale, (area.Max - view.Min) * scale};
+                    EXPECT_FALSE(above.Overlaps(shown)) << "the " << name << " meets the " << control;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, TopOfTheScreen,
+                         testing::Values("Courses/Cavern/Lodestone/08", "Courses/Frost/Summit/02"));
 
 // The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
 // so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.

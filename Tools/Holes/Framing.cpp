@@ -37,10 +37,11 @@ void VerifyFraming(const HoleDefinition& hole) {
         return;
 
     // A view cannot pass the bounds, so that what lies near their floor, roof or walls stays near the screen's edges.
-    // Moving the floor or the top of the sky out gives the view room to move it clear.
+    // Moving the floor or the top of the sky out gives the view room to move it clear: the sky first, since a deeper
+    // floor fills the view with rock.
     std::string remedy;
     for (int further = 1; further <= FurthestBounds && remedy.empty(); ++further) {
-        for (int deeper = further; deeper >= 0 && remedy.empty(); --deeper) {
+        for (int deeper = 0; deeper <= further && remedy.empty(); ++deeper) {
             TeeSights moved = sights;
             moved.Bounds.Min.Y -= static_cast<float>(deeper);
             moved.Bounds.Max.Y += static_cast<float>(further - deeper);

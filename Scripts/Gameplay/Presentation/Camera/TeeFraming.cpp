@@ -88,10 +88,12 @@ std::vector<HudPart> HudCover(float aspect) {
     return {
         {Rect::Around({160, 150}, Vec2::All(2 * FlapRadius)), true},
         {Rect::Around({width - 160, 150}, Vec2::All(2 * FlapRadius)), true},
-        {{{middle - 145, top - 155}, {middle + 145, top - 25}}},  // the counter
+        // The controls at the top, each out to the edges beside it: what shows in the strip between a control and
+        // the edge is squeezed against the edge, half under the control.
+        {{{middle - 145, top - 155}, {middle + 145, top}}},       // the counter
         {{{middle - 105, top - 215}, {middle + 105, top - 150}}}, // the par below it
-        {{{30, top - 185}, {195, top - 20}}},                     // the hole's flag
-        {{{width - 335, top - 170}, {width - 30, top - 25}}},     // restart and pause
+        {{{0, top - 185}, {195, top}}},                           // the hole's flag
+        {{{width - 335, top - 170}, {width, top}}},               // restart and pause
     };
 }
 

@@ -49,7 +49,7 @@ struct HudPart {
 };
 
 /// What the heads-up display covers on a screen of this aspect: the flap buttons, the flap counter with the par, and
-/// the buttons in the top corners.
+/// the buttons in the top corners, the controls at the top with the strips between them and the screen's edges.
 std::vector<HudPart> HudCover(float aspect);
 
 struct TeeFrame {
