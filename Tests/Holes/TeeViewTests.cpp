@@ -140,5 +140,30 @@ INSTANTIATE_TEST_SUITE_P(Holes, TeeOffShot,
                          testing::Combine(testing::Values("Courses/Ember/Geysers/01", "Courses/Ember/LastNest/02"),
                                           testing::Values(16.f / 9, 21.f / 9)));
 
+class NarrowTeeOffShot : public GameOnAHole, public testing::WithParamInterface<const char*> {};
+
+// On a screen of 4:3 the bounds of these holes leave no view that takes in the tee and the cup together. The view of
+// the flag pans to the tee-off shot, and the shot draws back as far as it may, so that it shows most of the way.
+TEST_P(NarrowTeeOffShot, TakesInMostOfALongHoleWhereItCannotShowTheCup) {
+    const std::string hole = GetParam();
+    const auto definition = LoadHole(Assets::Path(hole + ".hole"));
+    const Vec2 tee = definition->Tee.Position;
+    const float mostOfTheWay = tee.X + 0.75f * (definition->Cups.front().Position.X - tee.X);
+    Screen::Resize({1440, 1080});
+    Open(hole);
+    const Camera& camera = Find<Camera>("MainCamera");
+    float furthest = tee.X;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        const Rect view = camera.VisibleArea();
+        if (view.Contains(tee))
+            furthest = std::max(furthest, view.Max.X);
+        Step();
+    }
+    EXPECT_GE(furthest, mostOfTheWay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, NarrowTeeOffShot,
+                         testing::Values("Courses/Ember/Geysers/01", "Courses/Ember/LastNest/02"));
+
 } // namespace
 } // namespace pw

@@ -174,14 +174,20 @@ TeeFrame FrameTee(const TeeSights& sights, float aspect, float halfHeight, Vec2 
 
 float TeeOffHalfHeight(const TeeSights& sights, float aspect, float authored) {
     constexpr float Step = 1;
-    for (float size = authored; size <= TeeOffReach; size += Step) {
+    const Vec2 bounds = sights.Bounds.Size() / 2;
+    const float reach = std::min({TeeOffReach, bounds.Y, bounds.X / aspect});
+    // Where no size shows the cup, as the blend from the view of the flag pans to the tee the shot shows as much of
+    // the way as it can, which is the most that it can draw back with the sights clear.
+    float widest = authored;
+    for (float size = authored; size <= reach; size += Step) {
         const TeeFrame frame = FrameTee(sights, aspect, size, TeeViewOffset);
         if (!frame.Covered.empty())
             continue;
         if (std::ranges::find(frame.Shown, std::string("cup")) != frame.Shown.end())
             return size;
+        widest = size;
     }
-    return authored;
+    return widest;
 }
 
 } // namespace pw

@@ -61,7 +61,9 @@ struct TeeFrame {
 };
 
 /// The half height of the tee-off shot, which comes between the view of the flag and the player's own: the authored
-/// size, or as much more, up to `TeeOffReach`, as shows the cup with the tee, all clear of the controls.
+/// size, or as much more, up to `TeeOffReach`, as shows the cup with the tee, all clear of the controls. Where the
+/// bounds or the reach leave no size that shows the cup, the largest that keeps the sights clear, so that the shot
+/// takes in as much of the way as it can.
 float TeeOffHalfHeight(const TeeSights& sights, float aspect, float authored);
 /// How far the tee-off shot draws back to take in the cup: twice the default view, the bird some 23 pixels tall.
 inline constexpr float TeeOffReach = 72;
