@@ -115,6 +115,24 @@ TEST_F(GameOnAHole, AHighTeeLooksDownItsSlopeTowardsTheCup) {
     }
 }
 
+// On a wide screen the first hole of the summit is narrower than the view, which then stays between its walls, and a
+// cup on the top step by the right wall met the pause button in every view that showed it: the view looked down into
+// the rock instead. With room beyond the top step, the climb and the cup are in the view.
+TEST_F(GameOnAHole, AWideScreenSeesTheClimbToTheCupAndNotTheRockBelowIt) {
+    const std::string hole = "Courses/Frost/Summit/01";
+    const auto definition = LoadHole(Assets::Path(hole + ".hole"));
+    const Vec2 cup = definition->Cups.front().Position, flag = cup + Vec2(0, 8);
+    for (const float aspect : {FramedAspects.front(), FramedAspects.back()}) {
+        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
+        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+        if (aspect == FramedAspects.front())
+            Open(hole);
+        StepSeconds(4);
+        const Rect view = Find<Camera>("MainCamera").VisibleArea();
+        EXPECT_TRUE(view.Contains(cup) && view.Contains(flag));
+    }
+}
+
 class TeeOffShot : public GameOnAHole, public testing::WithParamInterface<std::tuple<const char*, float>> {};
 
 // These holes run further from tee to cup than the player's view reaches. Between the view of the flag and the
