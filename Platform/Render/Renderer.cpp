@@ -36,16 +36,28 @@ void Renderer::OnDisabled() {
     std::erase(s_enabled, this);
 }
 
-void Renderer::DrawAll(DrawList& list, const RenderStage* stage) {
+void Renderer::SortEnabled() {
     const auto place = [](const Renderer* renderer) {
         return std::tuple(renderer->SortingLayer, renderer->SortingOrder, renderer->_serial);
     };
     if (!std::ranges::is_sorted(s_enabled, {}, place))
         std::ranges::sort(s_enabled, {}, place);
+}
+
+void Renderer::DrawAll(DrawList& list, const RenderStage* stage) {
+    SortEnabled();
     for (Renderer* renderer : s_enabled) {
         if (renderer->Stage() == stage)
             renderer->Draw(list);
     }
+}
+
+std::vector<Renderer*> Renderer::WorldInOrder() {
+    SortEnabled();
+    std::vector<Renderer*> world;
+    std::ranges::copy_if(s_enabled, std::back_inserter(world),
+                         [](const Renderer* renderer) { return !renderer->Stage(); });
+    return world;
 }
 
 const RenderStage* Renderer::Stage() const {

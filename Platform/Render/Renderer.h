@@ -34,6 +34,8 @@ public:
 
     /// Adds the enabled renderers of `stage` to `list` in their order. With no stage, those of the world.
     static void DrawAll(DrawList& list, const RenderStage* stage = nullptr);
+    /// The enabled renderers of the world, in the order in which `DrawAll` adds them.
+    static std::vector<Renderer*> WorldInOrder();
 
     /// Adds this renderer alone, whether it is enabled or not.
     virtual void Draw(DrawList& list) = 0;
@@ -56,6 +58,9 @@ public:
     Color Tint;
     /// This renderer's own shader properties.
     Material Look;
+    /// What it draws changes only when its object, the camera or its settings do: not with time alone, neither in its
+    /// shader's "_Time" nor otherwise. The world view may then keep its drawing in a picture. See `WorldView`.
+    bool IsStill = false;
 
 protected:
     explicit Renderer(std::string_view shader = "Render/Sprite");
@@ -67,6 +72,7 @@ protected:
     static Mesh& ScratchMesh();
 
 private:
+    static void SortEnabled();
     bool IsAdditive() const { return Look.IsAdditive; }
     void SetAdditive(bool isAdditive) { Look.IsAdditive = isAdditive; }
     QString TextureKey() const { return _textureKey; }

@@ -14,10 +14,13 @@ namespace {
 constexpr std::array BlurHeights{360, 180, 90, 180};
 /// Below this radius the blurred picture fades in over the sharp one.
 constexpr float FullBlurFrom = 0.2f;
+/// A picture of still parts is shown in this many columns across the screen.
+constexpr int PictureColumns = 32;
 
 QPointer<WorldView> s_view;
 float s_blurRadius = 0;
 int64_t s_warmUpUntilFrame = 0;
+bool s_keepsStillParts = false;
 
 void AddBlurStep(DrawList& list, const std::shared_ptr<RenderTexture>& source, float alpha) {
     Material blur("Render/Blur");
@@ -28,6 +31,44 @@ void AddBlurStep(DrawList& list, const std::shared_ptr<RenderTexture>& source, f
     for (Vertex& vertex : quad.Vertices)
         vertex.Extra = Vec2(1 / source->Size().X, 1 / source->Size().Y) * s_blurRadius;
     list.Add(blur, quad, {}, {1, 1, 1, alpha});
+}
+
+/// Quads on the screen's pixels that show the picture of `drawing`, `pixels` in size, in columns, each only as high
+/// as what is drawn in it: pixels are what costs, and most of a picture is empty. Each pixel of the picture falls on
+/// one of the screen's, so that taking the nearest is exact, and far cheaper in software than blending four.
+void AddInkedColumns(const DrawList& drawing, Vec2 pixels, Mesh& quads) {
+    const Rect& area = drawing.Area();
+    const float pixelsPerUnit = drawing.PixelsPerUnit();
+    const float columnPixels = std::ceil(pixels.X / PictureColumns);
+    const auto columnOf = [&](float x) {
+        return std::clamp(FloorToInt((x - area.Min.X) * pixelsPerUnit / columnPixels), 0, PictureColumns - 1);
+    };
+    std::array<std::pair<float, float>, PictureColumns> inked;
+    inked.fill({INFINITY, -INFINITY});
+    for (const DrawList::Batch& batch : drawing.Batches()) {
+        const auto vertices = drawing.VerticesOf(batch);
+        const auto indices = drawing.IndicesOf(batch);
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vec2 a = vertices[indices[i]].Position, b = vertices[indices[i + 1]].Position,
+                       c = vertices[indices[i + 2]].Position;
+            const float bottom = std::min({a.Y, b.Y, c.Y}), top = std::max({a.Y, b.Y, c.Y});
+            const int last = columnOf(std::max({a.X, b.X, c.X}));
+            for (int column = columnOf(std::min({a.X, b.X, c.X})); column <= last; ++column)
+                inked[column] = {std::min(inked[column].first, bottom), std::max(inked[column].second, top)};
+        }
+    }
+    const auto onPixels = [&](float y, float (*round)(float)) {
+        return std::clamp(round((y - area.Min.Y) * pixelsPerUnit), 0.f, pixels.Y);
+    };
+    for (int column = 0; column < PictureColumns; ++column) {
+        const float left = std::min(float(column) * columnPixels, pixels.X);
+        const float right = std::min(left + columnPixels, pixels.X);
+        const float low = onPixels(inked[column].first, std::floor);
+        const float high = onPixels(inked[column].second, std::ceil);
+        if (left < right && low < high)
+            quads.AddRect({area.Min + Vec2(left, low) / pixelsPerUnit, area.Min + Vec2(right, high) / pixelsPerUnit},
+                          {{left / pixels.X, 1 - high / pixels.Y}, {right / pixels.X, 1 - low / pixels.Y}});
+    }
 }
 
 } // namespace
@@ -41,6 +82,7 @@ WorldView::WorldView() : QQuickItem(Screen::Backdrop()) {
     Application::ShuttingDown.Subscribe(this, [] {
         s_blurRadius = 0;
         s_warmUpUntilFrame = 0;
+        s_keepsStillParts = false;
     });
 }
 
@@ -52,6 +94,12 @@ void WorldView::Open() {
 void WorldView::WarmUp() {
     // New objects start in the frame after they are made.
     s_warmUpUntilFrame = Time::FrameCount() + 3;
+}
+
+void WorldView::KeepStillParts(bool isKept) {
+    s_keepsStillParts = isKept;
+    if (s_view)
+        s_view->update();
 }
 
 float WorldView::BlurRadius() {
@@ -67,16 +115,24 @@ QSGNode* WorldView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     _isShowing = camera && DrawListNode::IsSupported(*window());
     if (!_isShowing || s_blurRadius == 0)
         _blurSteps.clear();
+    // While warming up the lists keep what is out of view, which a picture of the screen cannot hold.
+    _keepsStillParts =
+        _isShowing && s_keepsStillParts && Time::FrameCount() >= s_warmUpUntilFrame && camera->Object().Rotation() == 0;
+    // Kept while they are not shown, as long as the camera is the same: the menus' world goes with its camera.
+    if (camera != _picturesCamera || !_isShowing)
+        _stillPictures.clear();
+    _picturesCamera = camera;
     if (!_isShowing) {
         delete node;
         return nullptr;
     }
 
-    _list.Begin(camera->VisibleArea(), Screen::PixelSize().Y / (2 * camera->OrthographicSize));
+    const float pixelsPerUnit = Screen::PixelSize().Y / (2 * camera->OrthographicSize);
+    _list.Begin(camera->VisibleArea(), pixelsPerUnit);
     if (Time::FrameCount() < s_warmUpUntilFrame)
         _list.KeepEverything();
     if (s_blurRadius < FullBlurFrom)
-        Renderer::DrawAll(_list);
+        DrawWorld(_list);
     if (s_blurRadius > 0)
         DrawBlurred(_list.Area());
 
@@ -84,6 +140,43 @@ QSGNode* WorldView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     drawing->Place(camera->WorldToScreen(), Screen::Size().Y);
     drawing->Show(_list, *window());
     return drawing;
+}
+
+void WorldView::DrawWorld(DrawList& list) {
+    if (!_keepsStillParts)
+        return Renderer::DrawAll(list);
+    const std::vector<Renderer*> order = Renderer::WorldInOrder();
+    size_t pictures = 0;
+    for (size_t first = 0; first < order.size();) {
+        if (!order[first]->IsStill) {
+            order[first++]->Draw(list);
+            continue;
+        }
+        size_t last = first;
+        while (last < order.size() && order[last]->IsStill)
+            ++last;
+        DrawStillParts(list, std::span(order).subspan(first, last - first), pictures++);
+        first = last;
+    }
+    _stillPictures.resize(pictures);
+}
+
+void WorldView::DrawStillParts(DrawList& list, std::span<Renderer* const> still, size_t picture) {
+    _still.Begin(list.Area(), list.PixelsPerUnit());
+    for (Renderer* renderer : still)
+        renderer->Draw(_still);
+    if (picture == _stillPictures.size())
+        _stillPictures.push_back(std::make_shared<RenderTexture>());
+    RenderTexture& drawn = *_stillPictures[picture];
+    const Vec2 pixels = Screen::PixelSize();
+    if (drawn.Drawing() != _still || drawn.Size() != pixels)
+        drawn.Draw(_still, RoundToInt(pixels.X), RoundToInt(pixels.Y));
+
+    _stillQuads.Clear();
+    AddInkedColumns(_still, pixels, _stillQuads);
+    Material look;
+    look.SetTexture("_MainTex", {.Source = _stillPictures[picture], .IsFiltered = false});
+    list.Add(look, _stillQuads);
 }
 
 void WorldView::DrawBlurred(const Rect& area) {
@@ -98,7 +191,7 @@ void WorldView::DrawBlurred(const Rect& area) {
         }
         // At the screen's own resolution, so that no picture has to be rasterised again.
         list.Begin(area, _list.PixelsPerUnit());
-        Renderer::DrawAll(list);
+        DrawWorld(list);
     }
     AddBlurStep(_list, _blurSteps.back(), std::min(s_blurRadius / FullBlurFrom, 1.f));
 }

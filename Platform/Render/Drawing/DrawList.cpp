@@ -2,6 +2,8 @@
 
 #include "Platform/Core/Log.h"
 
+#include <cstring>
+
 namespace pw {
 
 namespace {
@@ -77,6 +79,17 @@ std::span<const DrawList::PackedVertex> DrawList::VerticesOf(const Batch& batch)
 
 std::span<const uint16_t> DrawList::IndicesOf(const Batch& batch) const {
     return std::span(_indices).subspan(batch.FirstIndex, batch.IndexCount);
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    // Byte for byte, as a vertex has no padding.
+    static_assert(sizeof(PackedVertex) == 7 * sizeof(float));
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    return _area == other._area && _pixelsPerUnit == other._pixelsPerUnit &&
+           _keepsEverything == other._keepsEverything && _batches == other._batches &&
+           sameBytes(_vertices, other._vertices) && sameBytes(_indices, other._indices);
 }
 
 } // namespace pw

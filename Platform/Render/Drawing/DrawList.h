@@ -30,6 +30,8 @@ public:
         size_t IndexCount = 0;
         /// The length in units of one pixel of the main texture, where that is drawn largest.
         float TexelSize = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Empties the list for a picture that shows `area`.
@@ -48,6 +50,9 @@ public:
     std::span<const PackedVertex> VerticesOf(const Batch& batch) const;
     /// Counted from the batch's first vertex.
     std::span<const uint16_t> IndicesOf(const Batch& batch) const;
+
+    /// The same triangles of the same area in the same looks, which draw the same picture.
+    bool operator==(const DrawList& other) const;
 
 private:
     Rect _area;

@@ -37,6 +37,10 @@ DrawList& RenderTexture::Begin(const Rect& area, int width, int height) {
     return _list;
 }
 
+void RenderTexture::Draw(const DrawList& drawing, int width, int height) {
+    Begin(drawing.Area(), width, height) = drawing;
+}
+
 std::shared_ptr<QSGTexture> RenderTexture::Upload(QQuickWindow& window, float) {
     if (!_target)
         _target = std::make_shared<Target>(window);

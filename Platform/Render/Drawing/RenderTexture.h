@@ -13,6 +13,10 @@ public:
     /// Starts a new picture of `area`, `width` by `height` pixels and transparent; add to the list that is returned.
     /// Keep the size steady from frame to frame, as changing it allocates.
     DrawList& Begin(const Rect& area, int width, int height);
+    /// Starts a new picture of a copy of `drawing`.
+    void Draw(const DrawList& drawing, int width, int height);
+    /// What the picture holds, or will once it is shown.
+    const DrawList& Drawing() const { return _list; }
 
     Vec2 Size() const override { return {float(_width), float(_height)}; }
 

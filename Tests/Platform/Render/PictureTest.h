@@ -4,6 +4,8 @@
 #include "Platform/Ui/Screen.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <QImage>
+
 namespace pw {
 
 /// Asks for a real window for as long as it exists. Without a display it does nothing.
@@ -15,6 +17,20 @@ struct RealWindowRequest {
     }
     ~RealWindowRequest() { qunsetenv("QT_QPA_PLATFORM"); }
 };
+
+/// The largest difference in any colour channel of any pixel.
+inline int LargestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 255;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max(
+                {most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
 
 /// Draws with the real shaders on a small window. Skipped where there is no display; ./check provides one.
 class PictureTest : private RealWindowRequest, public EngineTest {

@@ -1,5 +1,6 @@
 #include "Platform/Assets/Assets.h"
 #include "Platform/Render/Cameras/Camera.h"
+#include "Platform/Render/WorldView.h"
 #include "Platform/Scene/WorldObject.h"
 #include "Scripts/Gameplay/Presentation/Nodes/LevelDresser.h"
 #include "Scripts/Gameplay/Presentation/Scenery/SpriteParallaxEffect.h"
@@ -80,6 +81,38 @@ TEST_F(HolePicture, EveryThemeFillsTheViewFromEverywhere) {
             EXPECT_EQ(gaps, 0) << key << " at " << position.X << ", " << position.Y;
         }
     }
+}
+
+// The landing menu's lawn has two runs of still parts, the bands and the ground, with petals between them and the
+// clouds behind and the flag in front, all of which move.
+TEST_F(HolePicture, StillPartsKeptInPicturesLookAsDrawnDirectlyAndFollowTheirChanges) {
+    // Blending into a picture first rounds each channel once more.
+    constexpr int Rounding = 3;
+    Load(LoadHole(Assets::Path("Courses/MainMenu.hole")));
+    SceneObject& prop = *Camera::Main()->Object().Parent()->FindDescendant("Prop");
+    const float pixel = 2 * 21.f / Screen::PixelSize().Y;
+    // Each change is seen by the pictures kept from the one before.
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { Camera::Main()->Object().SetPosition({65 + pixel, 19.4f}); },
+        [&] { Camera::Main()->Object().SetPosition({65 + 7.4f * pixel, 19.4f}); },
+        [&] { prop.SetLocalPosition(prop.LocalPosition() + Vec2(0, 0.5f)); },
+        [] { WorldView::SetBlurRadius(1); },
+    };
+    ShootAt({65, 19.4f}, 21);
+    WorldView::KeepStillParts(true);
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        changes[change]();
+        Step();
+        const QImage kept = Screen::Grab();
+        WorldView::KeepStillParts(false);
+        const QImage direct = Screen::Grab();
+        WorldView::KeepStillParts(true);
+        EXPECT_LE(LargestDifference(kept, direct), Rounding);
+    }
+    WorldView::KeepStillParts(false);
+    WorldView::SetBlurRadius(0);
 }
 
 using Parallax = EngineTest;

@@ -34,18 +34,7 @@ protected:
         Step();
     }
 
-    /// The largest difference in any channel of any pixel.
-    static int Difference(const QImage& a, const QImage& b) {
-        EXPECT_EQ(a.size(), b.size());
-        int most = 0;
-        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                 std::abs(qBlue(p) - qBlue(q))});
-            }
-        return most;
-    }
+    static int Difference(const QImage& a, const QImage& b) { return LargestDifference(a, b); }
 };
 
 TEST_F(CachedDrawingTest, LooksAsTheItemsDrawnDirectlyAndFollowsTheirChanges) {
