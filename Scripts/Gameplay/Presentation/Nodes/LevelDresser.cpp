@@ -112,6 +112,7 @@ private:
         shade.SetShader("Render/Flat");
         shade.SortingLayer = Renderer::Layer::BehindTerrain;
         shade.SortingOrder = -100;
+        shade.IsStill = true;
         for (const auto& [left, right] : gaps) {
             const size_t first = shade.Geometry.Vertices.size();
             for (float rise = -0.25f; rise <= 1; rise += 0.125f) {

@@ -41,6 +41,7 @@ public:
         SortingLayer = Layer::Scenery;
         SortingOrder = inFront ? inFront->SortingOrder - 2 : 0;
         Survey();
+        IsStill = !drifts;
         // Drawn ahead from now, while the rest of the scene is made, so that the first frame need not stop to.
         if (!drifts)
             _snapped = RasterizedFor(ScreenPixels());

@@ -166,6 +166,7 @@ private:
         sprite.PixelsPerUnit = pixelsPerUnit;
         sprite.Pivot = {0.5f, 0.05f};
         sprite.SortingOrder = order - 10;
+        sprite.IsStill = true;
         return sprite;
     }
 

@@ -40,6 +40,9 @@ void TerrainRenderer::OnStarted() {
     TerrainField field(Rect::Around({}, _node->TerrainSize()));
     field.Add(WithPondBeds(_node->Definition().Outline, Ponds));
     BuildMeshes(field);
+    // Of all that the shader draws, only acid moves with time.
+    IsStill = std::ranges::none_of(_node->Definition().Outline,
+                                   [](const auto& corner) { return corner.Edge == Surface::Acid; });
 
     _parts[Core].Look.SetTexture("_MainTex", {TileSprite, TextureWrap::Repeat, TilePixelsPerUnit});
     _parts[Core].Look.IsOpaque = true;
