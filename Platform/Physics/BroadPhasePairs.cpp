@@ -40,6 +40,11 @@ bool IsOnDynamicBody(const b2DynamicTree& tree, int32 proxy) {
     return static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy))->fixture->GetBody()->GetType() == b2_dynamicBody;
 }
 
+bool IsOnListener(const b2DynamicTree& tree, int32 proxy) {
+    return static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy))->fixture->GetFilterData().groupIndex ==
+           PhysicsScene::ListenerGroup;
+}
+
 } // namespace
 } // namespace pw
 
@@ -83,12 +88,32 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
     // Another world's shapes are not in the scene's list.
     const bool isScenes = this == &pw::PhysicsScene::Instance().World.GetContactManager().m_broadPhase;
 
+    // Only the held circles that still rely on what they met need telling of the shapes that moved, and most moving
+    // shapes are far from all of them.
+    static std::vector<pw::CircleNeighbours*> known;
+    known.clear();
+    b2AABB nearAnyKnown{};
+    if (isScenes) {
+        for (pw::CircleNeighbours* neighbours : pw::PhysicsScene::Instance().Neighbourhoods) {
+            if (!neighbours->IsValid)
+                continue;
+            nearAnyKnown.Combine(known.empty() ? neighbours->Box : nearAnyKnown, neighbours->Box);
+            known.push_back(neighbours);
+        }
+    }
+
     m_pairCount = 0;
     for (int32 i = 0; i < m_moveCount; ++i) {
         m_queryProxyId = m_moveBuffer[i];
         if (m_queryProxyId == e_nullProxy)
             continue;
         const b2AABB& fatAABB = m_tree.GetFatAABB(m_queryProxyId);
+        if (!known.empty() && b2TestOverlap(nearAnyKnown, fatAABB) && !pw::IsOnListener(m_tree, m_queryProxyId)) {
+            for (pw::CircleNeighbours* neighbours : known) {
+                if (b2TestOverlap(neighbours->Box, fatAABB))
+                    neighbours->IsValid = false;
+            }
+        }
         if (!isScenes || pw::IsOnDynamicBody(m_tree, m_queryProxyId)) {
             m_tree.Query(this, fatAABB);
             continue;
@@ -110,3 +135,28 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
     }
     m_moveCount = 0;
 }
+
+namespace pw {
+
+void PhysicsScene::KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box) {
+    static DynamicLeaves leaves;
+    const b2BroadPhase& broadPhase = World.GetContactManager().m_broadPhase;
+    leaves.Count = 0;
+    for (const auto& [fixture, child] : shapes) {
+        const int32 proxy = (fixture->*FixtureProxies::Proxies)[child].proxyId;
+        if (!b2TestOverlap(broadPhase.GetFatAABB(proxy), box))
+            continue;
+        if (leaves.Count == leaves.Leaves.size())
+            leaves.Leaves.emplace_back();
+        leaves.Leaves[leaves.Count++].Proxy = proxy;
+    }
+    // The tree is the broad phase's own, and is reached through its query.
+    broadPhase.Query(&leaves, {});
+    shapes.clear();
+    for (const DynamicLeaf& leaf : std::span(leaves.Leaves).first(leaves.Count)) {
+        const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(leaf.Proxy));
+        shapes.emplace_back(proxy.fixture, proxy.childIndex);
+    }
+}
+
+} // namespace pw

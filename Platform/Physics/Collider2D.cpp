@@ -102,6 +102,8 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
     PhysicsScene& scene = PhysicsScene::Instance();
+    if (!_fixtures.empty())
+        ++scene.ShapeRemovals;
     std::erase(scene.Pending, this);
     std::erase(scene.Zones, this);
     if (_rigidBody) {

@@ -21,6 +21,14 @@ bool AddOnce(std::vector<Collider2D*>& colliders, Collider2D* collider) {
 
 } // namespace
 
+ContactTracker::ContactTracker(RigidBody2D& body, IContactListener& listener) : _body(body), _listener(listener) {
+    PhysicsScene::Instance().Neighbourhoods.push_back(&_neighbours);
+}
+
+ContactTracker::~ContactTracker() {
+    std::erase(PhysicsScene::Instance().Neighbourhoods, &_neighbours);
+}
+
 void ContactTracker::BeginStep() {
     _touches.clear();
     _impactVelocity = _body.Velocity();
@@ -86,7 +94,7 @@ void ContactTracker::Sense() {
     if (_wasDynamic && !wasTeleported)
         scene.QueryOwnCircle(*_body._body, _body.Position(), radius, note);
     else
-        scene.QueryCircle(_body.Position(), radius, note);
+        scene.QueryStillCircle(_neighbours, _body.Position(), radius, note);
     std::ranges::sort(_sensedZones, {}, &Collider2D::_serial);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Physics/Collision.h"
+#include "Platform/Physics/PhysicsScene.h"
 
 #include <vector>
 
@@ -14,7 +15,10 @@ class RigidBody2D;
 /// What this remembers between steps follows from the poses alone, so a restored world hears what the first run heard.
 class ContactTracker {
 public:
-    ContactTracker(RigidBody2D& body, IContactListener& listener) : _body(body), _listener(listener) {}
+    ContactTracker(RigidBody2D& body, IContactListener& listener);
+    ~ContactTracker();
+    ContactTracker(const ContactTracker&) = delete;
+    ContactTracker& operator=(const ContactTracker&) = delete;
 
     void BeginStep();
     /// `isLasting` when the touch holds at the end of the step, rather than at some moment within it.
@@ -47,6 +51,9 @@ private:
 
     // What the listener has been told that it is in contact with, and inside.
     std::vector<Collider2D*> _solids, _zones;
+
+    /// What the body's circle met where it was last sensed without its own contacts, as when it is held in place.
+    CircleNeighbours _neighbours;
 
     // Working space, kept so that a step allocates nothing.
     std::vector<Touch> _touches;

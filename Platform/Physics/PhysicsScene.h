@@ -10,6 +10,16 @@ namespace pw {
 
 class RigidBody2D;
 
+/// The shapes whose boxes reached a circle's box at the last walk of the tree, listening bodies left out. They stand
+/// for a walk while the circle stays where it was and no shape has been added to the tree, moved or taken out of it
+/// anywhere near.
+struct CircleNeighbours {
+    b2AABB Box{};
+    std::vector<std::pair<b2Fixture*, int>> Shapes;
+    std::uint64_t Removals = 0;
+    bool IsValid = false;
+};
+
 inline b2Vec2 ToBox2D(Vec2 vector) {
     return {vector.X, vector.Y};
 }
@@ -94,6 +104,48 @@ public:
             visit(ColliderOf(*touch.Fixture), touch.Child, touch.Contact);
     }
 
+    /// `QueryCircle` for a circle that is often still, such as a held bird's: while nothing near it changes, the
+    /// shapes that the last walk met take the walk's place, in the walk's order.
+    template <class Visit>
+    void QueryStillCircle(CircleNeighbours& known, Vec2 centre, float radius, Visit visit) {
+        const b2AABB box = CircleBox(centre, radius);
+        UnparkNear(FromBox2D(box.GetCenter()), box.GetExtents().Length());
+        const auto touch = [&](b2Fixture& fixture, int child) {
+            if (const auto contact = TouchCircle(fixture, child, centre, radius))
+                visit(ColliderOf(fixture), child, *contact);
+        };
+        if (known.IsValid && !HaveShapesMovedSinceStep && known.Removals == ShapeRemovals &&
+            FromBox2D(known.Box.lowerBound) == FromBox2D(box.lowerBound) &&
+            FromBox2D(known.Box.upperBound) == FromBox2D(box.upperBound)) {
+            KeepAsWalk(known.Shapes, box);
+            for (const auto& [fixture, child] : known.Shapes)
+                touch(*fixture, child);
+            return;
+        }
+        known.Shapes.clear();
+        QueryTree(box, [&](b2Fixture& fixture, int child) {
+            if (fixture.GetFilterData().groupIndex == ListenerGroup)
+                return;
+            known.Shapes.emplace_back(&fixture, child);
+            touch(fixture, child);
+        });
+        known.Box = box;
+        known.Removals = ShapeRemovals;
+        known.IsValid = true;
+    }
+
+    /// Counts the times that shapes left the tree, which makes every `CircleNeighbours` stale.
+    std::uint64_t ShapeRemovals = 0;
+    /// Those to make stale when a shape's box in the tree changes near them.
+    std::vector<CircleNeighbours*> Neighbourhoods;
+    /// A shape that is not on a listening body now has this box in the tree.
+    void NoteShapeMoved(const b2AABB& box) {
+        for (CircleNeighbours* known : Neighbourhoods) {
+            if (known->IsValid && b2TestOverlap(known->Box, box))
+                known->IsValid = false;
+        }
+    }
+
     /// Fixtures that share a negative group never collide.
     static constexpr int16 ListenerGroup = -1;
 
@@ -121,6 +173,8 @@ private:
         });
     }
 
+    /// Keeps the shapes that a walk of the tree for `box` meets, in its order.
+    void KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box);
     /// Fills `_circleTouches`, or gives false where the tree must decide.
     bool TouchFromContacts(const b2Body& body, const b2AABB& box, Vec2 centre, float radius);
     static std::optional<ContactPoint2D> TouchCircle(b2Fixture& fixture, int child, Vec2 centre, float radius);

@@ -36,6 +36,7 @@ void RigidBody2D::OnEnabled() {
 
 void RigidBody2D::OnDisabled() {
     _body->SetEnabled(false);
+    ++PhysicsScene::Instance().ShapeRemovals;
 }
 
 void RigidBody2D::SetBodyType(BodyType2D type) {
@@ -124,8 +125,10 @@ void RigidBody2D::SetContactListener(IContactListener* listener) {
 // carried body that nothing has come near is taken out of the tree, and only its pose is kept up.
 void RigidBody2D::ParkIfUnneeded() {
     constexpr int Patience = 4;
-    if ((_targetPosition || _targetRotation) && !_tracker && _body->IsEnabled() && ++_unneededSteps > Patience)
+    if ((_targetPosition || _targetRotation) && !_tracker && _body->IsEnabled() && ++_unneededSteps > Patience) {
         _body->SetEnabled(false);
+        ++PhysicsScene::Instance().ShapeRemovals;
+    }
 }
 
 void RigidBody2D::Unpark() {
@@ -192,10 +195,17 @@ void RigidBody2D::EndStep() {
 }
 
 void RigidBody2D::Teleport(Vec2 position, float degrees, bool isSettling) {
+    PhysicsScene& scene = PhysicsScene::Instance();
     if (!isSettling)
-        PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
+        scene.HaveShapesMovedSinceStep = true;
     _rotation = degrees;
     _body->SetTransform(ToBox2D(position), degrees * DegreesToRadians);
+    // A settling body may have had its shapes sorted into the tree again, after the step's own account of what moved;
+    // their new boxes lie within its reach, padded as the tree pads them.
+    if (isSettling && _body->IsEnabled()) {
+        const Vec2 reach = Vec2::All(_reach + 2 * b2_aabbExtension);
+        scene.NoteShapeMoved({ToBox2D(position - reach), ToBox2D(position + reach)});
+    }
     if (_tracker)
         _tracker->NoteTeleport();
 }

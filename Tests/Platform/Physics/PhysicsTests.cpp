@@ -238,6 +238,37 @@ TEST_F(Physics, ABodyThatWasCarriedAboutUnwatchedIsThereWhenSomethingComesForIt)
     EXPECT_GT(ball.Body->Position().Y, lift.Position().Y);
 }
 
+// A held ball that keeps still does not look around it afresh each step, and must still hear what is carried to it and
+// away from it.
+TEST_F(Physics, AHeldBallHearsAZoneCarriedOverItAndTheEndOfALiftCarriedFromUnderIt) {
+    const auto carrier = [](BoxCollider2D& box) -> RigidBody2D& {
+        auto& body = box.Object().AddComponent<RigidBody2D>();
+        body.SetBodyType(BodyType2D::Kinematic);
+        return body;
+    };
+    RigidBody2D& zone = carrier(MakeBox("zone", {-8, 0.5f}, {2, 2}, true));
+    RigidBody2D& lift = carrier(MakeBox("lift", {0, -0.5f}, {4, 1}, false));
+    Ball& ball = MakeBall({0, 0.5f});
+    ball.Body->SetBodyType(BodyType2D::Kinematic);
+    Run(10);
+    EXPECT_THAT(ball.Take(), IsEmpty());
+
+    // Moved by its speed alone, the zone is never put aside and never settles on a target.
+    zone.SetVelocity({10, 0});
+    Run(64);
+    std::vector<std::string> heard = ball.Take();
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard.front(), "enter zone");
+    EXPECT_EQ(heard.back(), "exit zone");
+    EXPECT_EQ(std::ranges::count(heard, "in zone"), std::ssize(heard) - 2);
+
+    for (int step = 1; step <= 20; ++step) {
+        lift.MovePosition({0.25f * static_cast<float>(step), -0.5f});
+        Run(1);
+    }
+    EXPECT_THAT(ball.Take(), ElementsAre("end lift"));
+}
+
 TEST_F(Physics, ABallHearsWhatAnotherBallsListenerPutOnItInTheSameStep) {
     MakeFloor();
     BoxCollider2D& box = MakeBox("box", {0, 50}, {2, 2}, false);
