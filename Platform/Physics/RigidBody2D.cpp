@@ -4,6 +4,8 @@
 #include "Platform/Physics/ContactTracker.h"
 #include "Platform/Physics/PhysicsScene.h"
 
+#include <cstring>
+
 namespace pw {
 
 PW_QML_TYPE(RigidBody2D)
@@ -217,9 +219,42 @@ void RigidBody2D::ReadTransform() {
 
 void RigidBody2D::WriteTransform() {
     _isWritingTransform = true;
-    Object().SetPosition(Position());
-    Object().SetRotation(_rotation);
+    SceneObject& object = Object();
+    if (!object.Parent()) {
+        object.SetPosition(Position());
+        object.SetRotation(_rotation);
+    } else {
+        // What `SetPosition` and `SetRotation` work out from the parents, the same to the bit.
+        if (!AreParentsUnmoved()) {
+            _parentsToLocal = object.Parent()->LocalToWorld().Inverse();
+            _parentsRotation = object.Parent()->Rotation();
+        }
+        object.SetLocalPosition(_parentsToLocal.Point(Position()));
+        object.SetLocalRotation(_rotation - _parentsRotation);
+    }
     _isWritingTransform = false;
+}
+
+bool RigidBody2D::AreParentsUnmoved() {
+    static_assert(sizeof(ParentPose) == sizeof(void*) + 6 * sizeof(float));
+    std::size_t depth = 0;
+    bool isUnmoved = true;
+    for (const SceneObject* parent = Object().Parent(); parent; parent = parent->Parent(), ++depth) {
+        const ParentPose pose{parent, parent->LocalPosition(), parent->LocalScale(), parent->LocalRotation()};
+        // By bits: -0 and 0 are equal as numbers but may lead to other bits.
+        if (depth < _parents.size() && std::memcmp(&_parents[depth], &pose, sizeof pose) == 0)
+            continue;
+        isUnmoved = false;
+        if (depth == _parents.size())
+            _parents.push_back(pose);
+        else
+            _parents[depth] = pose;
+    }
+    if (depth != _parents.size()) {
+        _parents.resize(depth);
+        isUnmoved = false;
+    }
+    return isUnmoved;
 }
 
 void RigidBody2D::ApplyMass() {

@@ -77,6 +77,8 @@ private:
     void Teleport(Vec2 position, float degrees, bool isSettling = false);
     void ReadTransform();
     void WriteTransform();
+    /// True if the object's parents stand as they did at the last call, to the bit; otherwise takes note of them.
+    bool AreParentsUnmoved();
     void ApplyMass();
     void MeasureReach();
     bool MayComeWithin(float distance, Vec2 point) const;
@@ -98,6 +100,18 @@ private:
     float _reach = 0;
     int _unneededSteps = 0;
     bool _isWritingTransform = false;
+    /// Each parent of the object and its own pose, from the nearest up, and what they add up to: kept because a body
+    /// writes its pose to its object after every step, and most parents never move.
+    struct ParentPose {
+        const SceneObject* Parent;
+        Vec2 Position, Scale;
+        float Rotation;
+        /// Compared byte for byte, so that no padding is left undefined.
+        float Unused = 0;
+    };
+    std::vector<ParentPose> _parents;
+    Affine _parentsToLocal;
+    float _parentsRotation = 0;
     std::vector<Collider2D*> _colliders;
     std::unique_ptr<ContactTracker> _tracker;
 };

@@ -96,6 +96,30 @@ TEST_F(Physics, RollingAlongAChainIsOneContactWhoseNormalPointsAtTheBall) {
     EXPECT_THAT(ball.Take(), ElementsAre("end floor"));
 }
 
+TEST_F(Physics, ABodyPutsItsObjectOnItselfAfterAStepWhateverItsParentsDid) {
+    WorldObject& outer = WorldObject::Create("outer");
+    WorldObject& inner = WorldObject::Create("inner");
+    inner.SetParent(&outer);
+    Ball& ball = MakeBall({0, 10});
+    ball.Object().SetParent(&inner);
+    const auto expectOnBody = [&] {
+        EXPECT_NEAR(Distance(ball.Object().Position(), ball.Body->Position()), 0, 1e-4);
+        EXPECT_NEAR(ball.Object().Rotation(), ball.Body->Rotation(), 1e-4);
+    };
+    Run(2);
+    expectOnBody();
+    // Moving a parent moves the object but not the body, which takes its object back at the next step.
+    for (SceneObject* moved : {&outer, &inner}) {
+        moved->SetLocalRotation(moved->LocalRotation() + 30);
+        moved->SetLocalPosition(moved->LocalPosition() + Vec2(3, -1));
+        Run(1);
+        expectOnBody();
+    }
+    inner.SetParent(nullptr);
+    Run(1);
+    expectOnBody();
+}
+
 TEST_F(Physics, ABounceWithinOneStepIsHeard) {
     MakeFloor().SetMaterial({0, 1});
     Ball& ball = MakeBall({0.5f, 0.7f}, {0, -25});
