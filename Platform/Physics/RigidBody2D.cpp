@@ -160,6 +160,12 @@ bool RigidBody2D::MayComeWithin(float distance, Vec2 point) const {
         distance += Distance(*_targetPosition, Position());
     if (_targetRotation)
         distance += _reach * std::abs(*_targetRotation - _rotation) * DegreesToRadians;
+    // The grown bounds lie within _reach + distance * sqrt(2) of the origin, whichever way the body is turned, so a
+    // point farther than that along either axis is outside them, with room to spare for rounding.
+    const Vec2 offset = point - Position();
+    const float surelyBeyond = (_reach + 1.5f * distance) * 1.001f + 0.001f;
+    if (std::abs(offset.X) > surelyBeyond || std::abs(offset.Y) > surelyBeyond)
+        return false;
     return _localBounds.Grown(distance).Contains(FromBox2D(_body->GetLocalPoint(ToBox2D(point))));
 }
 
