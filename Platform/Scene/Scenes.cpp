@@ -12,6 +12,7 @@ std::vector<Scene*> s_roots;
 Ref<Scene> s_active;
 std::uint64_t s_revision = 1;
 bool s_hasUnloaded = false;
+SceneDisplay* s_display = nullptr;
 
 } // namespace
 
@@ -59,9 +60,34 @@ Scene& Scenes::Load(std::string_view name, LoadSceneMode mode) {
     return scene;
 }
 
+// Making a big scene's objects, destroying the old scene's, running the new one's creation hooks and its `OnStarted`s
+// each take a frame's worth of time, so each has a frame of its own. Until the third, the new scene is dormant and
+// nothing of it runs.
 Task<> Scenes::LoadAsync(std::string name, LoadSceneMode mode) {
     co_await NextFrame();
-    Load(name, mode);
+    if (mode == LoadSceneMode::Additive) {
+        Load(name, mode);
+        co_return;
+    }
+    std::unique_ptr<Scene> created = Qml::Create<Scene>(Key(name));
+    // A load that is cancelled after the old scenes went leaves an empty scene active, as before the first load.
+    const Finally abandoned([&] {
+        if (created && s_active == created.get())
+            Add(std::make_unique<Scene>(), true);
+    });
+    co_await NextFrame();
+    s_active = created.get();
+    for (Scene* old : std::vector(s_roots))
+        Unload(*old);
+    // At the end of the frame, so that the new objects start in the next one.
+    co_await NextFrame();
+    co_await EndOfFrame();
+    // Another load that began meanwhile has replaced this one, which then never shows.
+    if (s_active != created.get())
+        co_return;
+    Scene& scene = Add(std::move(created), true);
+    LogExceptions([] { ActiveSceneChanged.Raise(); });
+    LogExceptions([&] { SceneLoaded.Raise(scene); });
 }
 
 Task<> Scenes::UnloadAsync(std::string name) {
@@ -106,6 +132,14 @@ void Scenes::Unload(Scene& scene) {
     }
     if (wasLoaded)
         LogExceptions([&] { SceneUnloaded.Raise(name); });
+}
+
+SceneDisplay* Scenes::Display() {
+    return s_display;
+}
+
+void Scenes::SetDisplay(SceneDisplay* display) {
+    s_display = display;
 }
 
 const std::vector<Scene*>& Scenes::Roots() {

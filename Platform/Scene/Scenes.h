@@ -20,6 +20,18 @@ private:
 
 enum class LoadSceneMode { Single, Additive };
 
+/// Where the scenes are drawn, if anywhere. The first drawing of a big scene takes several frames' worth of time, so
+/// one that is loaded behind a cover can be held back and shown a part a frame.
+class SceneDisplay {
+public:
+    virtual ~SceneDisplay() = default;
+    /// Stops drawing the world and what the scene shows now.
+    virtual void Hold(Scene& scene) = 0;
+    /// Draws one part more of what is held, the world first and then from the back. False once nothing is held.
+    virtual bool ShowMore() = 0;
+    virtual void ShowAll() = 0;
+};
+
 /// The loaded scenes. A scene is named by its file, whichever folder below Assets/Scenes/ that lies in.
 class Scenes {
 public:
@@ -40,7 +52,9 @@ public:
     static void Prepare(std::string_view name);
     /// `Single` replaces all loaded scenes. Throws `QmlException`, and then nothing has changed.
     static Scene& Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Loads in the next frame.
+    /// Loads from the next frame on. `Single` makes the new scene in one frame, unloads the others in the next and
+    /// adds it at the end of the one after, where its creation hooks run, so that it starts in the fourth; `Additive` loads in the next frame. Fails with `QmlException`,
+    /// and then nothing has changed. When another load replaces this one before it is added, it completes without it.
     static Task<> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Unloads in the next frame, unless it is the only scene.
     static Task<> UnloadAsync(std::string name);
@@ -64,6 +78,10 @@ public:
         }
         return found;
     }
+
+    /// None without a screen.
+    static SceneDisplay* Display();
+    static void SetDisplay(SceneDisplay* display);
 
     /// Oldest first, with the unloaded scenes that still hold kept objects.
     static const std::vector<Scene*>& Roots();

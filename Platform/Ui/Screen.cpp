@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Application.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Ui/CachedDrawing.h"
 #include "Platform/Ui/CanvasLayer.h"
 #include "Platform/Ui/Drawing/GlyphAtlas.h"
@@ -10,10 +11,12 @@
 #include "Platform/Ui/Input.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/Pointers.h"
+#include "Platform/Ui/RectItem.h"
 #include "Platform/Ui/SpriteCache.h"
 #include "Platform/Ui/Theme.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QSurfaceFormat>
@@ -26,10 +29,14 @@ namespace {
 
 constexpr QSize DefaultWindowSize{1280, 720};
 
-class GameWindow final : public QQuickWindow, public Mortal {
+class GameWindow final : public QQuickWindow, public SceneDisplay, public Mortal {
 public:
     GameWindow();
     ~GameWindow() override;
+
+    void Hold(Scene& scene) override;
+    bool ShowMore() override;
+    void ShowAll() override;
 
     void Fit();
     /// Whether it drew and showed a frame.
@@ -46,6 +53,8 @@ private:
     void AnswerKeyboard(QInputMethodQueryEvent& query);
 
     bool _needsDrawing = false;
+    /// Back to front.
+    std::vector<QPointer<QQuickItem>> _held;
 };
 
 std::unique_ptr<GameWindow> s_window;
@@ -103,14 +112,45 @@ GameWindow::GameWindow() {
     });
     Application::FocusChanged.Subscribe(this, &Input::ReleaseAll);
     Application::ShuttingDown.Subscribe(this, [] { s_window.reset(); });
+    Scenes::SetDisplay(this);
 }
 
 GameWindow::~GameWindow() {
+    Scenes::SetDisplay(nullptr);
     disconnect(this, &QWindow::windowStateChanged, nullptr, nullptr);
     SpriteCache::ReleaseTextures();
     GlyphAtlas::Attach(nullptr);
     Pointers::Reset();
     Input::Reset();
+}
+
+void GameWindow::Hold(Scene& scene) {
+    const auto hold = [this](QQuickItem& layer) {
+        if (layer.isVisible()) {
+            layer.setVisible(false);
+            _held.emplace_back(&layer);
+        }
+    };
+    hold(Backdrop);
+    const std::vector<RectItem*> items = CanvasLayer::Items();
+    for (RectItem* item : items | std::views::reverse) {
+        if (item->GetScene() == &scene)
+            hold(*item->parentItem());
+    }
+}
+
+bool GameWindow::ShowMore() {
+    if (_held.empty())
+        return false;
+    if (QQuickItem* layer = _held.front())
+        layer->setVisible(true);
+    _held.erase(_held.begin());
+    return !_held.empty();
+}
+
+void GameWindow::ShowAll() {
+    while (ShowMore()) {
+    }
 }
 
 void GameWindow::Fit() {

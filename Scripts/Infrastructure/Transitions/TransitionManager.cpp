@@ -112,8 +112,23 @@ Task<> TransitionManager::CreateHalfTransitionAwaitable(std::string sceneName) {
         Clear();
         throw;
     }
-    // The new scene starts and lays itself out before anyone uncovers it.
+    // The new scene starts and lays itself out before anyone uncovers it, and is drawn for the first time a part a
+    // frame, as drawing it all at once would stop the wipe for several frames. It is held as soon as it is added, and
+    // again after its `OnStarted`s, which make more of it, in the next frame.
+    const Finally shown([] {
+        if (SceneDisplay* display = Scenes::Display())
+            display->ShowAll();
+    });
+    const auto hold = [] {
+        if (SceneDisplay* display = Scenes::Display())
+            display->Hold(Scenes::Active());
+    };
+    hold();
     co_await NextFrame();
+    hold();
+    do
+        co_await NextFrame();
+    while (Scenes::Display() && Scenes::Display()->ShowMore());
     co_await NextFrame();
 }
 

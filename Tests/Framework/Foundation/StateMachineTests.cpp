@@ -97,7 +97,7 @@ TEST_F(StateMachines, AStateEnteredDuringASceneLoadIsExitedWhenTheLoadEnds) {
     Start(true);
     GoTo("Arena");
     GoTo("A");
-    Step();
+    Step(4);
     EXPECT_EQ(Scenes::Active().Name(), "Arena");
     EXPECT_EQ(Trace, "+A-A+A-A+Arena");
 }
@@ -108,7 +108,7 @@ TEST_F(StateMachines, AFailedSceneLoadDoesNotBlockTheNext) {
     Step();
     EXPECT_EQ(TakeLog("Failed to load required state sceneNowhere"), 1);
     GoTo("Arena");
-    Step();
+    Step(4);
     EXPECT_EQ(Machine->CurrentState()->Name(), "Arena");
 }
 

@@ -159,13 +159,84 @@ TEST_F(Objects, ALoadReplacesEverySceneButKeptObjectsAndTheirBindingsLiveOn) {
     EXPECT_EQ(kept->Label, "renamed");
 }
 
+TEST_F(Objects, ALoadInTheBackgroundMakesUnloadsAddsAndStartsEachInAFrameOfItsOwn) {
+    WriteAsset("Scenes/First.qml", R"(Scene {
+        WorldObject { Probe { label: "kept"; kept: true } }
+        WorldObject { Probe { label: "gone" } }
+    })");
+    WriteAsset("Scenes/Second.qml", "Scene { WorldObject { Probe { label: 'a' } WorldObject { Probe { label: 'b' } } } }");
+    Scenes::Load("First");
+    Scenes::ActiveSceneChanged.Subscribe(this, [] { s_trace += "changed "; });
+    Scenes::SceneUnloaded.Subscribe(this, [](const std::string& name) { s_trace += name + ".unloaded "; });
+    Step();
+    TakeTrace();
+
+    const Task<> load = Scenes::LoadAsync("Second");
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_TRUE(Scenes::Get("First"));
+    Step();
+    EXPECT_EQ(TakeTrace(), "gone.disabled gone.destroyed First.unloaded ");
+    EXPECT_FALSE(Scenes::Get("First") || Scenes::Get("Second"));
+    EXPECT_FALSE(load.IsCompleted());
+    Step();
+    EXPECT_EQ(TakeTrace(), "a.created a.enabled b.created b.enabled changed ");
+    EXPECT_TRUE(load.IsCompletedSuccessfully());
+    Step();
+    EXPECT_EQ(TakeTrace(), "a.started b.started ");
+    EXPECT_EQ(&Scenes::Active(), Scenes::Get("Second"));
+    EXPECT_EQ(Scenes::FindAll<Probe>().size(), 3u);
+}
+
+// Each leaves one scene, the one asked for last or an empty one, and nothing of the scene that was dropped: unless it
+// was added before the next load replaced it, its objects never ran a hook; the sanitizers see that they were freed.
+TEST_F(Objects, ALoadThatIsCancelledOrOvertakenLeavesNothingOfItsScene) {
+    WriteAsset("Scenes/First.qml", "Scene { WorldObject { Probe { label: 'first' } } }");
+    WriteAsset("Scenes/Dropped.qml", "Scene { WorldObject { Probe { label: 'dropped' } } }");
+    WriteAsset("Scenes/Later.qml", "Scene { WorldObject { Probe { label: 'later' } } }");
+    struct Case {
+        int FramesBefore;
+        const char* Then;
+        const char* Active;
+        bool Shows = false;
+    };
+    for (const auto& [framesBefore, then, active, shows] :
+         {Case{0, "cancel", "First"}, Case{1, "cancel", "First"}, Case{2, "cancel", ""}, Case{0, "load", "Later"},
+          Case{1, "load", "Later"}, Case{2, "load", "Later", true}, Case{2, "loadNow", "Later"}}) {
+        Scenes::Load("First");
+        Step();
+        const Task<> dropped = Scenes::LoadAsync("Dropped");
+        Step(framesBefore);
+        if (then == std::string("cancel"))
+            dropped.Cancel();
+        else if (then == std::string("load"))
+            Scenes::LoadAsync("Later");
+        else
+            Scenes::Load("Later");
+        Step(5);
+        const std::string trace = TakeTrace();
+        const std::string context = fmt::format("{} after {} frames: {}", then, framesBefore, trace);
+        EXPECT_EQ(trace.find("dropped.created") != std::string::npos, shows) << context;
+        EXPECT_TRUE(dropped.IsCompleted()) << context;
+        EXPECT_EQ(Scenes::Active().Name(), active) << context;
+        EXPECT_EQ(Scenes::Roots().size(), 1u) << context;
+        for (const Probe* probe : Scenes::FindAll<Probe>(true))
+            EXPECT_NE(probe->Label, "dropped") << context;
+    }
+}
+
 TEST_F(Objects, ABrokenSceneIsRefusedAndTheOldOneStays) {
     const Ref<Probe> probe = &StartedProbe();
     WriteAsset("Scenes/Unwired.qml", "Scene { WorldObject { Probe {} } }");
     WriteAsset("Scenes/Garbled.qml", "Scene { {");
-    for (const char* name : {"Unwired", "Unwired", "Garbled", "Absent"})
+    for (const char* name : {"Unwired", "Unwired", "Garbled", "Absent"}) {
         EXPECT_THROW(Scenes::Load(name), QmlException) << name;
+        const Task<> load = Scenes::LoadAsync(name);
+        Step(3);
+        EXPECT_TRUE(load.IsFaulted()) << name;
+    }
     EXPECT_TRUE(probe);
+    TakeLog("");
 }
 
 TEST_F(Objects, AnAssetKeyCannotLeaveTheAssetFolders) {
