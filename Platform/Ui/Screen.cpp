@@ -53,7 +53,8 @@ private:
     void AnswerKeyboard(QInputMethodQueryEvent& query);
 
     bool _needsDrawing = false;
-    /// Back to front.
+    /// The world, then the canvases front to back: the page under the others is shown last, just before the wipe
+    /// uncovers it.
     std::vector<QPointer<QQuickItem>> _held;
 };
 
@@ -132,19 +133,23 @@ void GameWindow::Hold(Scene& scene) {
         }
     };
     hold(Backdrop);
-    const std::vector<RectItem*> items = CanvasLayer::Items();
-    for (RectItem* item : items | std::views::reverse) {
-        if (item->GetScene() == &scene)
+    // A layer whose item is hidden costs nothing to show.
+    for (RectItem* item : CanvasLayer::Items()) {
+        if (item->GetScene() == &scene && item->isVisible())
             hold(*item->parentItem());
     }
 }
 
 bool GameWindow::ShowMore() {
-    if (_held.empty())
-        return false;
-    if (QQuickItem* layer = _held.front())
-        layer->setVisible(true);
-    _held.erase(_held.begin());
+    // The world, which costs the most, alone; then a few canvases at a time, as a page of the main menu has a dozen.
+    constexpr std::ptrdiff_t CanvasesAtOnce = 4;
+    const std::ptrdiff_t count = _held.empty() ? 0 : _held.front() == &Backdrop ? 1 : CanvasesAtOnce;
+    const auto shown = _held.begin() + std::min(count, std::ssize(_held));
+    for (auto layer = _held.begin(); layer != shown; ++layer) {
+        if (*layer)
+            (*layer)->setVisible(true);
+    }
+    _held.erase(_held.begin(), shown);
     return !_held.empty();
 }
 

@@ -150,6 +150,9 @@ bool IsShown(const SceneObject& object) {
     const auto* item = dynamic_cast<const RectItem*>(&object);
     if (!item || !item->IsActiveInHierarchy())
         return object.IsActiveInHierarchy();
+    // A layer of a scene that is being shown a part a frame may not be drawn yet.
+    if (!item->isVisible())
+        return false;
     if (const auto* label = dynamic_cast<const Label*>(item); label && (!label->IsEnabled() || label->Alpha() == 0))
         return false;
     const Rect part = PartInView(*item);
