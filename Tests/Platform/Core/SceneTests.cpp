@@ -164,7 +164,8 @@ TEST_F(Objects, ALoadInTheBackgroundMakesUnloadsAddsAndStartsEachInAFrameOfItsOw
         WorldObject { Probe { label: "kept"; kept: true } }
         WorldObject { Probe { label: "gone" } }
     })");
-    WriteAsset("Scenes/Second.qml", "Scene { WorldObject { Probe { label: 'a' } WorldObject { Probe { label: 'b' } } } }");
+    WriteAsset("Scenes/Second.qml",
+               "Scene { WorldObject { Probe { label: 'a' } WorldObject { Probe { label: 'b' } } } }");
     Scenes::Load("First");
     Scenes::ActiveSceneChanged.Subscribe(this, [] { s_trace += "changed "; });
     Scenes::SceneUnloaded.Subscribe(this, [](const std::string& name) { s_trace += name + ".unloaded "; });
