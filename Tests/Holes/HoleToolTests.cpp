@@ -140,16 +140,27 @@ TEST(HoleTool, AWayThatSlipsPastASweepingBeamJustAheadOrBehindItUsesTheLaser) {
     }
 }
 
+/// Up into a tailwind over the sand, and out of it onto the green. The stored way lets go in the wind and presses
+/// again, where holding on saves a flap.
+const std::string Tailwind = "ground 0,30 8,24 28,24 44,10 170,10 180,34 212,34 224,54\n"
+                             "gravity 100,38 110x14 right strength 30 colour blue\n"
+                             "sand 46..168\n"
+                             "tee 16\n"
+                             "cup 197 green 15 13\n"
+                             "idea gravity\n";
+const std::string TailwindWay = "cup -6 R84 -6 R192 -6 R94 B31 R30";
+
+TEST(HoleTool, SearchingAgainFindsAWayOneFlapCheaperThanTheStoredOne) {
+    // The search gives up on birds that can no longer beat the stored way: the cheaper way presses as often as the
+    // stored one scores, and swishes.
+    const Course course(Tailwind);
+    course.SetWay(TailwindWay);
+    EXPECT_THAT(course.Run("solve --again --seed 3"), HasSubstr("1 flap (2 pressed, and a swish) in 7.1 s"));
+}
+
 TEST(HoleTool, PolishingFindsACheaperWayNearTheStoredOne) {
-    // Up into a tailwind over the sand, and out of it onto the green. The stored way lets go in the wind and presses
-    // again, where holding on saves a flap.
-    const Course course("ground 0,30 8,24 28,24 44,10 170,10 180,34 212,34 224,54\n"
-                        "gravity 100,38 110x14 right strength 30 colour blue\n"
-                        "sand 46..168\n"
-                        "tee 16\n"
-                        "cup 197 green 15 13\n"
-                        "idea gravity\n");
-    course.SetWay("cup -6 R84 -6 R192 -6 R94 B31 R30");
+    const Course course(Tailwind);
+    course.SetWay(TailwindWay);
     EXPECT_THAT(course.Run("solve"), HasSubstr("2 flaps (3 pressed, and a swish)"));
     EXPECT_THAT(course.Run("solve --polish 200"),
                 HasSubstr("1 flap (2 pressed, and a swish) in 7.5 s, using its idea"));

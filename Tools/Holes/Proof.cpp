@@ -105,7 +105,10 @@ void Improve(Way& way, const Definition& hole, Ending goal, const Options& optio
         way.clear();
     const bool searches = way.empty() || options.SearchesAgain;
     for (std::uint32_t seed = options.Search.Seed; searches && seed < options.Search.Seed + options.Seeds; ++seed) {
-        const Way found = FindWay(hole, goal, {options.Search.Width, seed});
+        // Of equal scores, a way that uses the idea is the better.
+        const int toBeat =
+            way.empty() ? std::numeric_limits<int>::max() : stored.Score + (hole->Idea && !stored.UsesIdea ? 1 : 0);
+        const Way found = FindWay(hole, goal, {options.Search.Width, seed, toBeat});
         if (found.empty())
             continue;
         const Replayed flown = Replay(hole, found);

@@ -34,6 +34,7 @@ public:
           _map(*hole, _cup),
           _isTimed(!hole->Groups.empty() || !hole->Lasers.empty()),
           _width(options.Width),
+          _toBeat(options.ScoreToBeat),
           _random(options.Seed) {}
 
     /// The ways with the lowest score, those that use the hole's idea and then the most forgiving first.
@@ -41,7 +42,7 @@ public:
         std::vector<Bird> birds{{_tee}};
         // A round adds one press, and a swish into the cup takes one off: a round can still beat a way of one flap
         // less.
-        for (int flap = 1; flap <= MostFlaps && flap - 1 < BestScore() && !birds.empty(); ++flap) {
+        for (int flap = 1; flap <= MostFlaps && flap - 1 < std::min(BestScore(), _toBeat) && !birds.empty(); ++flap) {
             const int moves = std::max(MovesPerBird, _width * MovesPerBird / static_cast<int>(birds.size()) / 2);
             for (const Bird& bird : birds) {
                 for (int move = 0; move < moves; ++move)
@@ -140,6 +141,9 @@ private:
     }
 
     void Consider(const Way& way) {
+        // A bird goes on with at least one more press, and a swish takes only one off.
+        if (FlapsOf(way) >= _toBeat)
+            return;
         const Vec2 position = _flight.Position(), velocity = _flight.Velocity();
         // Where things move, birds that differ only in when they got here are all worth a chance.
         const float luck = _isTimed ? Between(0, 100) / 400.0f : 0;
@@ -190,8 +194,9 @@ private:
     /// fast scores one flap less.
     void SeekSwishes() {
         std::vector<Found> plain;
-        std::ranges::copy_if(_found, std::back_inserter(plain),
-                             [](const Found& found) { return found.Score == FlapsOf(found.WayThere); });
+        std::ranges::copy_if(_found, std::back_inserter(plain), [this](const Found& found) {
+            return found.Score == FlapsOf(found.WayThere) && found.Score - 1 < _toBeat;
+        });
         std::ranges::stable_sort(plain, {}, [](const Found& found) { return TicksOf(found.WayThere); });
         for (const Found& found : plain | std::views::take(SwishSeekers)) {
             for (int retry = 0; retry < RetriesPerSwishSeeker && BestScore() >= found.Score; ++retry)
@@ -233,6 +238,7 @@ private:
     FlapMap _map;
     bool _isTimed;
     int _width;
+    int _toBeat;
     std::mt19937 _random;
     std::map<Bucket, Bird> _candidates;
     std::map<std::pair<int, int>, int> _visits;

@@ -2,12 +2,17 @@
 
 #include "Tools/Holes/Way.h"
 
+#include <limits>
+
 namespace pw::holes {
 
 struct SearchOptions {
     /// How many birds are kept after each flap; time grows in proportion.
     int Width = 36;
     std::uint32_t Seed = 1;
+    /// What a known way scores. The search drops the birds that can no longer score lower, which leaves their room
+    /// to the others, and ends once no round can.
+    int ScoreToBeat = std::numeric_limits<int>::max();
 };
 
 /// Searches the real simulation for a way to `goal` in few flaps, and of those for one that forgives sloppy timing.
