@@ -108,6 +108,9 @@ private:
     }
 
     void Try(const Bird& from, Way move) {
+        // A move begins by letting go, so its presses add to those of the way here.
+        if (FlapsOf(from.WayHere) + FlapsOf(move) - 1 >= _toBeat)
+            return;
         if (const float distance = Follow(from, move); distance < NearMissDistance)
             _nearMisses.push_back({&from, std::move(move), distance});
     }
