@@ -101,6 +101,27 @@ TEST_P(TopOfTheScreen, ShowsNothingThatOpensTheHoleBetweenAControlAndTheEdge) {
 INSTANTIATE_TEST_SUITE_P(Holes, TopOfTheScreen,
                          testing::Values("Courses/Cavern/Lodestone/08", "Courses/Frost/Summit/02"));
 
+// The sinkhole's cup lies below its tee and near it. The view that settles on the tee shows it whole and clear of the
+// controls on every screen: on 4:3 it once showed only the top of the flag, beside a flap button.
+TEST_F(GameOnAHole, ASinkholeShowsItsCupOnceTheViewSettlesOnTheTee) {
+    const std::string hole = "Courses/Dunes/DuneSea/06";
+    const TeeSights sights = TeeSights::Of(*LoadHole(Assets::Path(hole + ".hole")));
+    const Rect cup = std::ranges::find(sights.Sights, std::string("cup"), &TeeSights::Sight::Name)->Area;
+    for (const float aspect : FramedAspects) {
+        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
+        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+        if (aspect == FramedAspects.front())
+            Open(hole);
+        StepSeconds(4);
+        const Rect view = Find<Camera>("MainCamera").VisibleArea();
+        ASSERT_TRUE(view.Contains(cup.Min) && view.Contains(cup.Max));
+        const Vec2 scale{1080 * aspect / view.Width(), 1080 / view.Height()};
+        const Rect shown{(cup.Min - view.Min) * scale, (cup.Max - view.Min) * scale};
+        for (const HudPart& part : HudCover(aspect))
+            EXPECT_FALSE(part.Overlaps(shown)) << "a control covers the cup";
+    }
+}
+
 // The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
 // so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.
 TEST_F(GameOnAHole, AHighTeeLooksDownItsSlopeTowardsTheCup) {
