@@ -62,10 +62,12 @@ void PhysicsScene::Step(float deltaTime) {
     World.Step(deltaTime, VelocityIterations, PositionIterations);
     // Box2D has made the contacts of every shape that it moved.
     HaveShapesMovedSinceStep = false;
+    ++SilentMoves;
     for (RigidBody2D* body : Bodies) {
         if (body->IsActiveAndEnabled())
             body->EndStep();
     }
+    ++SilentMoves;
 
     // By index, because a listener may make a body.
     for (size_t i = 0; i < Bodies.size(); ++i) {
@@ -129,19 +131,33 @@ bool PhysicsScene::TouchFromContacts(const b2Body& body, const b2AABB& box, Vec2
         _circleTouches.push_back({&other, child, *touch});
     }
 
+    for (const ZonePiece& piece : ZonePieces()) {
+        if (!b2TestOverlap(piece.Box, near))
+            continue;
+        if (const auto touch = TouchCircle(*piece.Fixture, piece.Child, centre, radius))
+            _circleTouches.push_back({piece.Fixture, piece.Child, *touch});
+    }
+    return true;
+}
+
+// Read only while `HaveShapesMovedSinceStep` is false, so that the pieces and their boxes change only when Box2D moves
+// them itself, or when a shape leaves the tree.
+const std::vector<PhysicsScene::ZonePiece>& PhysicsScene::ZonePieces() {
+    if (_haveZonePieces && _zonePiecesMoves == SilentMoves && _zonePiecesRemovals == ShapeRemovals)
+        return _zonePieces;
+    _zonePieces.clear();
     for (Collider2D* zone : Zones) {
         for (b2Fixture* fixture : zone->_fixtures) {
             if (!fixture->GetBody()->IsEnabled() || fixture->GetFilterData().groupIndex == ListenerGroup)
                 continue;
-            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                if (!b2TestOverlap(fixture->GetAABB(child), near))
-                    continue;
-                if (const auto touch = TouchCircle(*fixture, child, centre, radius))
-                    _circleTouches.push_back({fixture, child, *touch});
-            }
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+                _zonePieces.push_back({fixture, child, fixture->GetAABB(child)});
         }
     }
-    return true;
+    _haveZonePieces = true;
+    _zonePiecesMoves = SilentMoves;
+    _zonePiecesRemovals = ShapeRemovals;
+    return _zonePieces;
 }
 
 std::optional<ContactPoint2D> PhysicsScene::TouchCircle(b2Fixture& fixture, int child, Vec2 centre, float radius) {
@@ -268,7 +284,9 @@ std::vector<Collider2D*> OverlapCollider(Collider2D& collider) {
 }
 
 void StepSolverOnly(float deltaTime) {
-    b2World& world = PhysicsScene::Instance().World;
+    PhysicsScene& scene = PhysicsScene::Instance();
+    ++scene.SilentMoves;
+    b2World& world = scene.World;
     b2ContactListener* listener = world.GetContactManager().m_contactListener;
     world.SetContactListener(nullptr);
     world.Step(deltaTime, VelocityIterations, PositionIterations);

@@ -136,6 +136,9 @@ public:
 
     /// Counts the times that shapes left the tree, which makes every `CircleNeighbours` stale.
     std::uint64_t ShapeRemovals = 0;
+    /// Counts the times that Box2D moved shapes without `HaveShapesMovedSinceStep` being set: each step, and the
+    /// settling of carried bodies after it.
+    std::uint64_t SilentMoves = 0;
     /// Those to make stale when a shape's box in the tree changes near them.
     std::vector<CircleNeighbours*> Neighbourhoods;
     /// A shape that is not on a listening body now has this box in the tree.
@@ -154,6 +157,13 @@ private:
         b2Fixture* Fixture;
         int Child;
         ContactPoint2D Contact;
+    };
+
+    /// A piece of a zone that is in the tree, and its box there.
+    struct ZonePiece {
+        b2Fixture* Fixture;
+        int Child;
+        b2AABB Box;
     };
 
     PhysicsScene();
@@ -177,11 +187,19 @@ private:
     void KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box);
     /// Fills `_circleTouches`, or gives false where the tree must decide.
     bool TouchFromContacts(const b2Body& body, const b2AABB& box, Vec2 centre, float radius);
+    /// The pieces of the zones, as they stand since the last step: every flying bird looks at all of them, and they
+    /// are scattered over Box2D's memory.
+    const std::vector<ZonePiece>& ZonePieces();
     static std::optional<ContactPoint2D> TouchCircle(b2Fixture& fixture, int child, Vec2 centre, float radius);
     void PreSolve(b2Contact* contact, const b2Manifold*) override;
 
     // Working space, kept so that a step allocates nothing.
     std::vector<CircleTouch> _circleTouches;
+
+    std::vector<ZonePiece> _zonePieces;
+    /// What `SilentMoves` and `ShapeRemovals` were when `_zonePieces` was taken.
+    std::uint64_t _zonePiecesMoves = 0, _zonePiecesRemovals = 0;
+    bool _haveZonePieces = false;
 };
 
 } // namespace pw
