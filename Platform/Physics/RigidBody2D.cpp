@@ -224,20 +224,27 @@ void RigidBody2D::ReadTransform() {
 }
 
 void RigidBody2D::WriteTransform() {
-    _isWritingTransform = true;
     SceneObject& object = Object();
-    if (!object.Parent()) {
-        object.SetPosition(Position());
-        object.SetRotation(_rotation);
-    } else {
+    Vec2 position = Position();
+    float rotation = _rotation;
+    if (object.Parent()) {
         // What `SetPosition` and `SetRotation` work out from the parents, the same to the bit.
         if (!AreParentsUnmoved()) {
             _parentsToLocal = object.Parent()->LocalToWorld().Inverse();
             _parentsRotation = object.Parent()->Rotation();
         }
-        object.SetLocalPosition(_parentsToLocal.Point(Position()));
-        object.SetLocalRotation(_rotation - _parentsRotation);
+        position = _parentsToLocal.Point(position);
+        rotation -= _parentsRotation;
     }
+    // Every body is written after every step, and most keep their angle or their place: setting what the object has
+    // already, to the bit, would only raise its change of transform for nothing.
+    _isWritingTransform = true;
+    const Vec2 present = object.LocalPosition();
+    if (std::memcmp(&position, &present, sizeof position) != 0)
+        object.SetLocalPosition(position);
+    const float presentRotation = object.LocalRotation();
+    if (std::memcmp(&rotation, &presentRotation, sizeof rotation) != 0)
+        object.SetLocalRotation(rotation);
     _isWritingTransform = false;
 }
 
