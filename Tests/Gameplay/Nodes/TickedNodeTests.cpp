@@ -3,6 +3,7 @@
 #include "Scripts/Gameplay/Simulation/Nodes/RotationComponent.h"
 #include "Scripts/Gameplay/Simulation/Nodes/TerrainInteraction.h"
 #include "Scripts/Gameplay/Simulation/Nodes/TranslationComponent.h"
+#include "Scripts/Gameplay/Simulation/Nodes/WorldTransformMemo.h"
 #include "Tests/Gameplay/Nodes/NodeTest.h"
 
 namespace pw {
@@ -122,6 +123,29 @@ TEST_F(TickedNodes, ALaserDoesNotKillABirdThatAResetIsAboutToTakeAway) {
     EXPECT_EQ(deaths, 0);
     Throw({50, 20}, {}, 1);
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(TickedNodes, ARememberedWorldTransformFollowsEveryParentToTheBit) {
+    Play("");
+    WorldObject& outer = WorldObject::Create("outer");
+    WorldObject& inner = WorldObject::Create("inner", &outer);
+    WorldObject& node = WorldObject::Create("node", &inner);
+    node.SetLocalPosition({1, 2});
+    WorldTransformMemo memo;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the outer turned", [&] { outer.SetLocalRotation(30); }},
+        {"the inner moved", [&] { inner.SetLocalPosition({3, -1}); }},
+        {"the outer grew", [&] { outer.SetLocalScale({2, 0.5f}); }},
+        {"the node turned by -0", [&] { node.SetLocalRotation(-0.f); }},
+        {"the inner left the outer", [&] { inner.SetParent(nullptr); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const Affine expected = node.LocalToWorld();
+        const Affine remembered = memo.Of(node);
+        EXPECT_EQ(std::memcmp(&remembered, &expected, sizeof expected), 0) << "after " << change;
+    }
 }
 
 } // namespace

@@ -34,8 +34,8 @@ SkimmoBirdPosition SkimmoBirdPosition::Free(Vec2 worldPosition, ControlDirection
 SkimmoBirdPosition SkimmoBirdPosition::Stuck(const TerrainInteraction& terrain, Vec2 positionInTerrainSpace,
                                              ControlDirection facing, Vec2 velocity, float angularVelocity,
                                              float rotation, GameState flags) {
-    SkimmoBirdPosition position = Free(terrain.Object().TransformPoint(positionInTerrainSpace), facing, velocity,
-                                       angularVelocity, rotation, flags);
+    SkimmoBirdPosition position =
+        Free(terrain.ToWorld().Point(positionInTerrainSpace), facing, velocity, angularVelocity, rotation, flags);
     position.StuckTerrainId = terrain.TerrainNodeId();
     position.PositionInTerrainSpace = positionInTerrainSpace;
     return position;

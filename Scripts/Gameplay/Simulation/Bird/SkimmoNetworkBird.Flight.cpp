@@ -40,7 +40,7 @@ void SkimmoNetworkBird::OnSkimmoPostPhysics(int) {
         _body->SetBodyType(BodyType2D::Dynamic);
     }
     if (IsStuck())
-        _body->SetPosition(_stickyTerrain->Object().TransformPoint(_currentPosition.PositionInTerrainSpace));
+        _body->SetPosition(_stickyTerrain->ToWorld().Point(_currentPosition.PositionInTerrainSpace));
 }
 
 bool SkimmoNetworkBird::IsHeldInPlace() const {

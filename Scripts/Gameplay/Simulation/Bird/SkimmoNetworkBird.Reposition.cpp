@@ -63,7 +63,7 @@ void SkimmoNetworkBird::SetPositionInternal(const SkimmoBirdPosition& position) 
                        OwnerClientId());
             return;
         }
-        target = terrain->Object().TransformPoint(position.PositionInTerrainSpace);
+        target = terrain->ToWorld().Point(position.PositionInTerrainSpace);
     }
 
     _stickyTerrain = terrain;

@@ -37,7 +37,7 @@ void LaserNode::UpdateBeam(bool isLethal) {
     if (!_isLaserActive)
         return;
 
-    const Affine muzzle = Node().PhysicsObject->LocalToWorld();
+    const Affine muzzle = _muzzle.Of(*Node().PhysicsObject);
     const Vec2 direction = muzzle.XAxis.Normalized();
     Vec2 origin = muzzle.Origin;
     for (int cast = 0; cast < MostCasts; ++cast) {

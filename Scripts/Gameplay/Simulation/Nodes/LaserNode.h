@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Color.h"
 #include "Scripts/Gameplay/Simulation/Nodes/NetworkTickedStatefulNode.h"
+#include "Scripts/Gameplay/Simulation/Nodes/WorldTransformMemo.h"
 
 namespace pw {
 
@@ -28,6 +29,7 @@ private:
 
     bool _isLaserActive = false;
     float _beamLength = 0;
+    WorldTransformMemo _muzzle;
 };
 
 } // namespace pw

@@ -29,7 +29,7 @@ void TerrainInteraction::OnCreated() {
 }
 
 TerrainInteraction::MaskSample TerrainInteraction::SampleTerrainMask(Vec2 worldPosition) const {
-    return SampleAt(Object().InverseTransformPoint(worldPosition));
+    return SampleAt(ToWorld().Inverse().Point(worldPosition));
 }
 
 TerrainInteraction::MaskSample TerrainInteraction::SampleAt(Vec2 localPosition) const {
@@ -51,7 +51,7 @@ bool TerrainInteraction::TryContinuousInteract(SkimmoNetworkBird& bird, bool isS
         return false;
 
     const auto& [point, normal] = collision->Contacts.front();
-    const Affine toLocal = Object().LocalToWorld().Inverse();
+    const Affine toLocal = ToWorld().Inverse();
     const Color mask = SampleAt(toLocal.Point(point)).Colour;
     if (Terrain().EnableAcid && IsRgbaMaskAcid(mask)) {
         bird.TryKillBird(DeathCause::ACID);

@@ -3,6 +3,7 @@
 #include "Platform/Core/Color.h"
 #include "Platform/Scene/Component.h"
 #include "Scripts/Gameplay/Simulation/Nodes/ILevelNode.h"
+#include "Scripts/Gameplay/Simulation/Nodes/WorldTransformMemo.h"
 
 namespace pw {
 
@@ -29,6 +30,8 @@ public:
 
     TerrainNode& Terrain() const;
     int TerrainNodeId() const { return _terrainNodeId; }
+    /// Terrain space to the world's: `Object().LocalToWorld()`, to the bit.
+    const Affine& ToWorld() const { return _toWorld.Of(Object()); }
     MaskSample SampleTerrainMask(Vec2 worldPosition) const;
 
     using ILevelNode::TryInteract;
@@ -43,6 +46,8 @@ private:
 
     Ref<TerrainNode> _terrainNode;
     int _terrainNodeId;
+    /// A stuck bird reads it several times a tick, and most terrain stands still.
+    mutable WorldTransformMemo _toWorld;
 };
 
 } // namespace pw

@@ -27,11 +27,16 @@ void TranslationComponent::ApplyState(Vec2 state, bool forceReset) {
     RigidBody2D* body = PhysicsRigidbody();
     if (!body)
         return;
-    const Vec2 target = Object().Position() + state;
+    const Vec2 target = RootPosition() + state;
     if (forceReset)
         body->SetPosition(target);
     else
         body->MovePosition(target);
+}
+
+Vec2 TranslationComponent::RootPosition() {
+    const SceneObject* parent = Object().Parent();
+    return parent ? _rootsParent.Of(*parent).Point(Object().LocalPosition()) : Object().LocalPosition();
 }
 
 void TranslationComponent::UpdateSprite(int tick, float blend) {

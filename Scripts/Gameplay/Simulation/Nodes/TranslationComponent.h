@@ -2,6 +2,7 @@
 
 #include "Scripts/Gameplay/Simulation/Nodes/NetworkTickedStatefulNode.h"
 #include "Scripts/Gameplay/Simulation/Nodes/NodeActions.h"
+#include "Scripts/Gameplay/Simulation/Nodes/WorldTransformMemo.h"
 
 namespace pw {
 
@@ -19,6 +20,10 @@ private:
     void BuildStatesTable(int tickRate) override;
     void ApplyState(Vec2 state, bool forceReset) override;
     void UpdateSprite(int tick, float blend) override;
+    /// Where the node's root stands, as `Object().Position()` gives it.
+    Vec2 RootPosition();
+
+    WorldTransformMemo _rootsParent;
 };
 
 } // namespace pw
