@@ -114,10 +114,10 @@ public:
             std::memcpy(&properties[uniform->Offset], &time, sizeof time);
         }
         std::vector<BatchMaterial::Sampler> samplers;
-        for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : look.Textures()) {
-            const float scale = list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
-            samplers.push_back({(source ? source : Texture::White())->Resolve(window, scale), wrap, isFiltered});
-        }
+        for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : look.Textures())
+            samplers.push_back(
+                {(source ? source : Texture::White())->Resolve(window, ScaleOf(list, batch, pixelsPerUnit)), wrap,
+                 isFiltered});
 
         auto* shown = static_cast<BatchMaterial*>(material());
         if (!shown || &shown->Program != &look.Program() || shown->IsOpaque != look.IsOpaque)
@@ -127,6 +127,11 @@ public:
         shown->Properties = std::move(properties);
         shown->Samplers = std::move(samplers);
         markDirty(DirtyMaterial);
+    }
+
+    /// Screen pixels for each pixel of a texture of the batch.
+    static float ScaleOf(const DrawList& list, const DrawList::Batch& batch, float pixelsPerUnit) {
+        return list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
     }
 
 private:
@@ -154,6 +159,14 @@ void DrawListNode::Place(const Affine& toItem, float itemHeight) {
 }
 
 void DrawListNode::Show(const DrawList& list, QQuickWindow& window) {
+    // A new scene brings a dozen pictures to draw from their SVG: the threads of the sprite cache draw them while this
+    // one takes them in turn, drawing those that no thread has begun.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : batch.Look.Textures()) {
+            if (source)
+                source->Prepare(BatchNode::ScaleOf(list, batch, pixelsPerUnit));
+        }
+    }
     QSGNode* next = firstChild();
     for (const DrawList::Batch& batch : list.Batches()) {
         auto* node = next ? static_cast<BatchNode*>(next) : new BatchNode;

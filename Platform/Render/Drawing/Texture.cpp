@@ -25,18 +25,32 @@ private:
     static constexpr float LargestSide = 4096;
     static constexpr float SmallestSide = 8;
 
-    // Sizes go up in half octaves, so that a zoom rasterises a few times and a picture is never shrunk by much.
     std::shared_ptr<QSGTexture> Upload(QQuickWindow& window, float scale) override {
-        const float longest = std::max(_size.X, _size.Y);
-        scale = std::clamp(scale, SmallestSide / longest, LargestSide / longest);
-        const int level = int(std::ceil(2 * std::log2(scale) - 0.2f));
+        const int level = LevelOf(scale);
         auto& texture = _levels[level];
-        if (!texture) {
-            const Vec2 pixels = _size * std::min(std::exp2(level / 2.f), LargestSide / longest);
-            texture = SpriteCache::Texture(&window, _key, QSize(int(pixels.X), int(pixels.Y)));
-        }
+        if (!texture)
+            texture = SpriteCache::Texture(&window, _key, PixelsOf(level));
         return texture;
     }
+
+    void Prepare(float scale) override {
+        const int level = LevelOf(scale);
+        if (!_levels.contains(level))
+            SpriteCache::Prepare(_key, PixelsOf(level));
+    }
+
+    // Sizes go up in half octaves, so that a zoom rasterises a few times and a picture is never shrunk by much.
+    int LevelOf(float scale) const {
+        scale = std::clamp(scale, SmallestSide / Longest(), LargestSide / Longest());
+        return int(std::ceil(2 * std::log2(scale) - 0.2f));
+    }
+
+    QSize PixelsOf(int level) const {
+        const Vec2 pixels = _size * std::min(std::exp2(float(level) / 2), LargestSide / Longest());
+        return {int(pixels.X), int(pixels.Y)};
+    }
+
+    float Longest() const { return std::max(_size.X, _size.Y); }
 
     void ReleaseGraphics() override { _levels.clear(); }
 

@@ -39,6 +39,9 @@ public:
 
     /// For the views, while `window` synchronises its scene. `scale` is screen pixels for each pixel of `Size()`.
     std::shared_ptr<QSGTexture> Resolve(QQuickWindow& window, float scale);
+    /// Starts drawing on another thread what `Resolve` at this scale would otherwise draw while the frame waits, so
+    /// that a view about to resolve many new pictures has them drawn side by side.
+    virtual void Prepare(float /*scale*/) {}
 
 protected:
     Texture();

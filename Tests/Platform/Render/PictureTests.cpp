@@ -4,6 +4,7 @@
 #include "Platform/Scene/CanvasGroup.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/WorldObject.h"
+#include "Platform/Ui/SpriteCache.h"
 #include "Tests/Platform/Render/PictureTest.h"
 
 #include <malloc.h>
@@ -149,6 +150,27 @@ TEST_F(Picture, AScreenItemThatHasFadedOutAsksNothingOfItsRenderers) {
     EXPECT_EQ(drawsOver(3), 0);
     group.SetAlpha(0.5f);
     EXPECT_GE(drawsOver(3), 3);
+}
+
+TEST_F(Picture, TheNewPicturesOfAFirstDrawingAreDrawnAheadSideBySideAndLookTheSame) {
+    WriteAsset("Left.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <rect width="32" height="64" fill="#0f0"/></svg>)");
+    const int before = SpriteCache::DrawnUnprepared();
+    ShowWorld(R"(
+        WorldObject {
+            position: Qt.point(-5, 0)
+            SpriteRenderer { texture: "Corner.svg"; size: Qt.point(8, 8) }
+        }
+        WorldObject {
+            position: Qt.point(5, 0)
+            SpriteRenderer { texture: "Left.svg"; size: Qt.point(8, 8) }
+        })");
+    Shoot();
+    EXPECT_EQ(SpriteCache::DrawnUnprepared(), before);
+    EXPECT_TRUE(Shows(World(-7, 2), Red));
+    EXPECT_TRUE(Shows(World(-3, -2), Blue));
+    EXPECT_TRUE(Shows(World(3, 0), Green));
+    EXPECT_TRUE(Shows(World(7, 0), Color::Black()));
 }
 
 TEST_F(Picture, APictureDrawnAtOneSizeIsShownWithoutACopyOfItsPixelsBesideItsTexture) {
