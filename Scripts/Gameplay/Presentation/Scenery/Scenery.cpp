@@ -40,9 +40,11 @@ public:
         Look.SetMainTexture(Texture::Load(picture), TextureWrap::RepeatAcross);
         SortingLayer = Layer::Scenery;
         SortingOrder = inFront ? inFront->SortingOrder - 2 : 0;
-        Survey();
         IsStill = !drifts;
-        // Drawn ahead from now, while the rest of the scene is made, so that the first frame need not stop to.
+        // Drawn ahead from now, while the rest of the scene is made, so that the first frame need not stop to: the
+        // small copy first, as that frame needs it before anything.
+        const Vec2 surveyed = _nativeSize / 8;
+        _survey = SpriteCache::DrawAhead(_key, {CeilToInt(surveyed.X), CeilToInt(surveyed.Y)});
         if (!drifts)
             _snapped = RasterizedFor(ScreenPixels());
     }
@@ -115,13 +117,18 @@ private:
         return Texture::Rasterize(_key, RoundToInt(pixels.X), RoundToInt(pixels.Y));
     }
 
-    void Survey() {
-        const Vec2 size = _nativeSize / 8;
-        const QImage image = SpriteCache::Rasterize(_key, {CeilToInt(size.X), CeilToInt(size.Y)});
+    /// Where each column of a small copy of the picture is painted.
+    const std::vector<Ink>& Slices() const {
+        if (_survey)
+            _slices = Survey(std::exchange(_survey, nullptr)->Take());
+        return _slices;
+    }
+
+    static std::vector<Ink> Survey(const QImage& image) {
         const auto share = [&](int row) { return float(row) / float(image.height()); };
-        _slices.resize(image.width());
+        std::vector<Ink> slices(image.width());
         for (int x = 0; x < image.width(); ++x) {
-            Ink& ink = _slices[x];
+            Ink& ink = slices[x];
             bool isSolid = true;
             for (int y = image.height() - 1; y >= 0; --y) {
                 const int alpha = qAlpha(image.pixel(x, y));
@@ -131,18 +138,20 @@ private:
                            isSolid ? share(y + 1) : ink.SolidFrom};
             }
         }
+        return slices;
     }
 
     float HeightAt(float share) const { return _picture.Max.Y - _picture.Height() * share; }
 
     Ink InkBetween(float left, float right) const {
-        const auto count = int(_slices.size());
+        const std::vector<Ink>& slices = Slices();
+        const auto count = int(slices.size());
         const auto sliceAt = [&](float x) {
             return FloorToInt((x - _picture.Min.X) / _picture.Width() * float(count));
         };
         Ink all{.SolidFrom = 0};
         for (int i = sliceAt(left) - 1; i <= sliceAt(right) + 1; ++i) {
-            const Ink& ink = _slices[(i % count + count) % count];
+            const Ink& ink = slices[(i % count + count) % count];
             all = {std::min(all.From, ink.From), std::max(all.To, ink.To), std::max(all.SolidFrom, ink.SolidFrom)};
         }
         return all;
@@ -158,7 +167,8 @@ private:
     float _middle;
     std::shared_ptr<const Skyline> _skyline;
     Ref<Band> _inFront;
-    std::vector<Ink> _slices;
+    mutable std::shared_ptr<SpriteCache::PictureAhead> _survey;
+    mutable std::vector<Ink> _slices;
     std::shared_ptr<Texture> _snapped;
     /// Where one copy of the picture lies in the world.
     Rect _picture;
