@@ -27,6 +27,8 @@ public:
     virtual ~SceneDisplay() = default;
     /// Stops drawing the world and what the scene shows now.
     virtual void Hold(Scene& scene) = 0;
+    /// Stops drawing the world alone, as when a hole is made in a scene that is already shown.
+    virtual void HoldWorld() = 0;
     /// Draws one part more of what is held, the world first and then from the back. False once nothing is held.
     virtual bool ShowMore() = 0;
     virtual void ShowAll() = 0;

@@ -35,6 +35,7 @@ public:
     ~GameWindow() override;
 
     void Hold(Scene& scene) override;
+    void HoldWorld() override;
     bool ShowMore() override;
     void ShowAll() override;
 
@@ -126,17 +127,22 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::Hold(Scene& scene) {
-    const auto hold = [this](QQuickItem& layer) {
-        if (layer.isVisible()) {
+    HoldWorld();
+    // A layer whose item is hidden costs nothing to show.
+    for (RectItem* item : CanvasLayer::Items()) {
+        QQuickItem& layer = *item->parentItem();
+        if (item->GetScene() == &scene && item->isVisible() && layer.isVisible()) {
             layer.setVisible(false);
             _held.emplace_back(&layer);
         }
-    };
-    hold(Backdrop);
-    // A layer whose item is hidden costs nothing to show.
-    for (RectItem* item : CanvasLayer::Items()) {
-        if (item->GetScene() == &scene && item->isVisible())
-            hold(*item->parentItem());
+    }
+}
+
+void GameWindow::HoldWorld() {
+    // The world is shown first.
+    if (Backdrop.isVisible()) {
+        Backdrop.setVisible(false);
+        _held.emplace(_held.begin(), &Backdrop);
     }
 }
 

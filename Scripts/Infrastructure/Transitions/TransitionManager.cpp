@@ -12,6 +12,11 @@ constexpr float Passed = 1;
 
 Ref<TransitionManager> s_instance;
 
+void ShowAllHeld() {
+    if (SceneDisplay* display = Scenes::Display())
+        display->ShowAll();
+}
+
 } // namespace
 
 PW_QML_TYPE(TransitionManager)
@@ -83,10 +88,26 @@ Task<> TransitionManager::FullTransitionToSceneAsync(std::string sceneName) {
 }
 
 void TransitionManager::Clear() {
+    ShowAllHeld();
     SetPosition(0);
     SetBlocksInput(false);
     _isWaitingForFadeOut = false;
     Tweens::Kill(this);
+}
+
+void TransitionManager::DrawWorldInNextFrame() {
+    SceneDisplay* display = Scenes::Display();
+    if (!display || !s_instance || s_instance->_position != Covered || !s_instance->_blocksInput)
+        return;
+    display->HoldWorld();
+    s_instance->_worldShown = s_instance->ShowWorldInNextFrame();
+}
+
+Task<> TransitionManager::ShowWorldInNextFrame() {
+    co_await NextFrame();
+    // The world is the first of what is held.
+    if (SceneDisplay* display = Scenes::Display())
+        display->ShowMore();
 }
 
 // A covered screen takes no taps, as the player cannot see what they would press; what the uncovering shows takes
@@ -94,6 +115,9 @@ void TransitionManager::Clear() {
 Task<> TransitionManager::CreateFadeAwaitable(bool fadeIn) {
     Tweens::Kill(this);
     SetBlocksInput(fadeIn);
+    // Nothing that was held back from drawing while the screen was covered may stay hidden as it uncovers.
+    if (!fadeIn)
+        ShowAllHeld();
     const Tween wipe = Tweens::Property(this, &TransitionManager::Position, &TransitionManager::SetPosition,
                                         fadeIn ? Covered : Passed, fadeIn ? FadeInDuration : FadeOutDuration);
     co_await wipe.SetEase(Ease::Linear);
@@ -115,10 +139,7 @@ Task<> TransitionManager::CreateHalfTransitionAwaitable(std::string sceneName) {
     // The new scene starts and lays itself out before anyone uncovers it, and is drawn for the first time a part a
     // frame, as drawing it all at once would stop the wipe for several frames. It is held as soon as it is added, and
     // again after its `OnStarted`s, which make more of it, in the next frame.
-    const Finally shown([] {
-        if (SceneDisplay* display = Scenes::Display())
-            display->ShowAll();
-    });
+    const Finally shown(ShowAllHeld);
     const auto hold = [] {
         if (SceneDisplay* display = Scenes::Display())
             display->Hold(Scenes::Active());

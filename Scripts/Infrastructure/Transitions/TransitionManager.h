@@ -35,6 +35,9 @@ public:
     Task<> FullTransitionToSceneAsync(std::string sceneName);
     /// Uncovers the screen at once. A fade that this interrupts completes normally.
     void Clear();
+    /// While the screen is covered, holds the world back from this frame's drawing and shows it in the next, so that
+    /// what this frame made in it is first drawn in a frame of its own. Uncovering shows it at once.
+    static void DrawWorldInNextFrame();
 
     /// 0 is clear, 0.5 covered, and 1 clear again with the cover gone past.
     float Position() const { return _position; }
@@ -57,8 +60,10 @@ private:
     Task<> CreateFullTransitionAwaitable(std::string sceneName);
     void SetPosition(float position);
     void SetBlocksInput(bool blocksInput);
+    Task<> ShowWorldInNextFrame();
 
     Task<> _currentTransitionTask;
+    Task<> _worldShown;
     bool _isWaitingForFadeOut = false;
     float _position = 0;
     bool _blocksInput = false;

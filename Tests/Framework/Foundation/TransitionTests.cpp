@@ -57,6 +57,48 @@ TEST_F(Transitions, ASceneThatCannotLoadFailsTheTaskAndLeavesTheScreenClear) {
     }
 }
 
+/// Whether the world is held back from drawing, as the game's window keeps it.
+class WorldDisplay final : public SceneDisplay {
+public:
+    WorldDisplay() { Scenes::SetDisplay(this); }
+    ~WorldDisplay() override { Scenes::SetDisplay(nullptr); }
+
+    void Hold(Scene&) override { HoldWorld(); }
+    void HoldWorld() override { IsWorldHeld = true; }
+    bool ShowMore() override { return IsWorldHeld = false; }
+    void ShowAll() override { IsWorldHeld = false; }
+
+    bool IsWorldHeld = false;
+};
+
+TEST_F(Transitions, WhatAFrameMakesBehindTheCoverIsDrawnInTheNextAndUncoveringShowsItAtOnce) {
+    WorldDisplay display;
+    TransitionManager::DrawWorldInNextFrame();
+    EXPECT_FALSE(display.IsWorldHeld);
+
+    const Task<> covering = Wipe.HalfTransitionToSceneAsync("Next");
+    ASSERT_TRUE(StepUntil([&] { return covering.IsCompletedSuccessfully(); }));
+    ASSERT_FALSE(display.IsWorldHeld);
+    TransitionManager::DrawWorldInNextFrame();
+    EXPECT_TRUE(display.IsWorldHeld);
+    Step();
+    EXPECT_FALSE(display.IsWorldHeld);
+
+    for (const auto uncover :
+         {+[](TransitionManager& wipe) { wipe.FadeOutAsync(); }, +[](TransitionManager& wipe) { wipe.Clear(); }}) {
+        if (Wipe.Position() != 0.5f) {
+            const Task<> fade = Wipe.FadeInAsync();
+            ASSERT_TRUE(StepUntil([&] { return fade.IsCompletedSuccessfully(); }));
+        }
+        TransitionManager::DrawWorldInNextFrame();
+        ASSERT_TRUE(display.IsWorldHeld);
+        uncover(Wipe);
+        EXPECT_FALSE(display.IsWorldHeld);
+        ASSERT_TRUE(StepUntil([] { return !TransitionManager::IsTransitioning(); }));
+        EXPECT_FALSE(display.IsWorldHeld);
+    }
+}
+
 TEST_F(Transitions, ClearingInterruptsAFadeWithoutFailingIt) {
     const Task<> fade = Wipe.FadeInAsync();
     Step(5);

@@ -24,6 +24,7 @@
 #include "Scripts/Gameplay/Simulation/Nodes/TerrainNode.h"
 #include "Scripts/Gameplay/Simulation/Nodes/TranslationComponent.h"
 #include "Scripts/Gameplay/Simulation/Nodes/WaterHazardNode.h"
+#include "Scripts/Infrastructure/Transitions/TransitionManager.h"
 
 #include <numeric>
 
@@ -243,6 +244,9 @@ void LevelDresser::Dress(SceneObject& level) {
         return;
     Dresser(level, *manager->Definition()).Run();
     WorldView::WarmUp();
+    // Making the hole and drawing it for the first time each take most of a frame: behind the cover, its nodes are
+    // made in this frame and drawn, with their textures and shaders, in the next.
+    TransitionManager::DrawWorldInNextFrame();
 }
 
 void LevelDresser::OnStarted() {
