@@ -14,8 +14,10 @@ namespace {
 constexpr std::array BlurHeights{360, 180, 90, 180};
 /// Below this radius the blurred picture fades in over the sharp one.
 constexpr float FullBlurFrom = 0.2f;
-/// A picture of still parts is shown in this many columns across the screen.
-constexpr int PictureColumns = 32;
+/// A picture of still parts is shown in columns this many pixels wide, from the left of the screen: the software
+/// rasteriser fills the screen in square tiles of this side, and a tile that one column crosses from side to side
+/// costs less than one shared by the edges of two or three narrower ones.
+constexpr int PictureColumnPixels = 64;
 
 QPointer<WorldView> s_view;
 float s_blurRadius = 0;
@@ -39,12 +41,12 @@ void AddBlurStep(DrawList& list, const std::shared_ptr<RenderTexture>& source, f
 void AddInkedColumns(const DrawList& drawing, Vec2 pixels, Mesh& quads) {
     const Rect& area = drawing.Area();
     const float pixelsPerUnit = drawing.PixelsPerUnit();
-    const float columnPixels = std::ceil(pixels.X / PictureColumns);
+    const auto columnPixels = float(PictureColumnPixels);
+    const int columns = std::max(CeilToInt(pixels.X / columnPixels), 1);
     const auto columnOf = [&](float x) {
-        return std::clamp(FloorToInt((x - area.Min.X) * pixelsPerUnit / columnPixels), 0, PictureColumns - 1);
+        return std::clamp(FloorToInt((x - area.Min.X) * pixelsPerUnit / columnPixels), 0, columns - 1);
     };
-    std::array<std::pair<float, float>, PictureColumns> inked;
-    inked.fill({INFINITY, -INFINITY});
+    std::vector<std::pair<float, float>> inked(size_t(columns), {INFINITY, -INFINITY});
     for (const DrawList::Batch& batch : drawing.Batches()) {
         const auto vertices = drawing.VerticesOf(batch);
         const auto indices = drawing.IndicesOf(batch);
@@ -60,7 +62,7 @@ void AddInkedColumns(const DrawList& drawing, Vec2 pixels, Mesh& quads) {
     const auto onPixels = [&](float y, float (*round)(float)) {
         return std::clamp(round((y - area.Min.Y) * pixelsPerUnit), 0.f, pixels.Y);
     };
-    for (int column = 0; column < PictureColumns; ++column) {
+    for (int column = 0; column < columns; ++column) {
         const float left = std::min(float(column) * columnPixels, pixels.X);
         const float right = std::min(left + columnPixels, pixels.X);
         const float low = onPixels(inked[column].first, std::floor);

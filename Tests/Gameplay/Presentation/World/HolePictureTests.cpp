@@ -95,6 +95,8 @@ TEST_F(HolePicture, StillPartsKeptInPicturesLookAsDrawnDirectlyAndFollowTheirCha
     const std::function<void()> changes[] = {
         [] {},
         [&] { Camera::Main()->Object().SetPosition({65 + pixel, 19.4f}); },
+        // The last column of a picture is then narrower than the others.
+        [] { Screen::Resize({600, 360}); },
         [&] { Camera::Main()->Object().SetPosition({65 + 7.4f * pixel, 19.4f}); },
         [&] { prop.SetLocalPosition(prop.LocalPosition() + Vec2(0, 0.5f)); },
         [] { WorldView::SetBlurRadius(1); },
