@@ -20,9 +20,10 @@ float Across(vec2 direction) {
     return max(Along(direction), Along(vec2(-direction.y, direction.x)));
 }
 
-// The texture's shape, grown on all sides. Written out, as software drivers are slow with loops.
+// The texture's shape, grown on all sides. Written out, as software drivers are slow with loops. Eight directions:
+// at an outline a few pixels wide, sixteen reached less than half a pixel further between two of them, for twice the
+// samples, and the samples are what this step costs.
 void main() {
-    float near = max(max(Across(vec2(1.0, 0.0)), Across(vec2(0.924, 0.383))),
-                     max(Across(vec2(0.707, 0.707)), Across(vec2(0.383, 0.924))));
+    float near = max(Across(vec2(1.0, 0.0)), Across(vec2(0.707, 0.707)));
     fragColor = vec4(max(near, Along(vec2(0.3, 0.3))));
 }
