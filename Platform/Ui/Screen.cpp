@@ -147,8 +147,9 @@ void GameWindow::HoldWorld() {
 }
 
 bool GameWindow::ShowMore() {
-    // The world, which costs the most, alone; then a few canvases at a time, as a page of the main menu has a dozen.
-    constexpr std::ptrdiff_t CanvasesAtOnce = 4;
+    // The world, which costs the most, alone; then two canvases at a time, as a page of the main menu has a dozen and
+    // the first drawing of four of them took a frame of 35 to 41 ms on the way back to the menus after a hole.
+    constexpr std::ptrdiff_t CanvasesAtOnce = 2;
     const std::ptrdiff_t count = _held.empty() ? 0 : _held.front() == &Backdrop ? 1 : CanvasesAtOnce;
     const auto shown = _held.begin() + std::min(count, std::ssize(_held));
     for (auto layer = _held.begin(); layer != shown; ++layer) {
