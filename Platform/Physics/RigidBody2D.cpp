@@ -249,25 +249,7 @@ void RigidBody2D::WriteTransform() {
 }
 
 bool RigidBody2D::AreParentsUnmoved() {
-    static_assert(sizeof(ParentPose) == sizeof(void*) + 6 * sizeof(float));
-    std::size_t depth = 0;
-    bool isUnmoved = true;
-    for (const SceneObject* parent = Object().Parent(); parent; parent = parent->Parent(), ++depth) {
-        const ParentPose pose{parent, parent->LocalPosition(), parent->LocalScale(), parent->LocalRotation()};
-        // By bits: -0 and 0 are equal as numbers but may lead to other bits.
-        if (depth < _parents.size() && std::memcmp(&_parents[depth], &pose, sizeof pose) == 0)
-            continue;
-        isUnmoved = false;
-        if (depth == _parents.size())
-            _parents.push_back(pose);
-        else
-            _parents[depth] = pose;
-    }
-    if (depth != _parents.size()) {
-        _parents.resize(depth);
-        isUnmoved = false;
-    }
-    return isUnmoved;
+    return _parents.IsUnmoved(Object().Parent());
 }
 
 void RigidBody2D::ApplyMass() {

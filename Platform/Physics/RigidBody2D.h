@@ -2,6 +2,7 @@
 
 #include "Platform/Physics/Collision.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/PoseChain.h"
 
 #include <memory>
 #include <optional>
@@ -100,16 +101,9 @@ private:
     float _reach = 0;
     int _unneededSteps = 0;
     bool _isWritingTransform = false;
-    /// Each parent of the object and its own pose, from the nearest up, and what they add up to: kept because a body
-    /// writes its pose to its object after every step, and most parents never move.
-    struct ParentPose {
-        const SceneObject* Parent;
-        Vec2 Position, Scale;
-        float Rotation;
-        /// Compared byte for byte, so that no padding is left undefined.
-        float Unused = 0;
-    };
-    std::vector<ParentPose> _parents;
+    /// The object's parents, and what they add up to: kept because a body writes its pose to its object after every
+    /// step, and most parents never move.
+    PoseChain _parents;
     Affine _parentsToLocal;
     float _parentsRotation = 0;
     std::vector<Collider2D*> _colliders;

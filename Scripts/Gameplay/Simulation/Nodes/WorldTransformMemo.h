@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Platform/Scene/SceneObject.h"
-
-#include <vector>
+#include "Platform/Scene/PoseChain.h"
 
 namespace pw {
 
@@ -15,15 +13,7 @@ public:
     const Affine& Of(const SceneObject& object);
 
 private:
-    struct Pose {
-        const SceneObject* Object;
-        Vec2 Position, Scale;
-        float Rotation;
-        /// Compared byte for byte, so that no padding is left undefined.
-        float Unused = 0;
-    };
-
-    std::vector<Pose> _chain;
+    PoseChain _chain;
     Affine _transform;
 };
 
