@@ -101,10 +101,15 @@ TEST_P(TopOfTheScreen, ShowsNothingThatOpensTheHoleBetweenAControlAndTheEdge) {
 INSTANTIATE_TEST_SUITE_P(Holes, TopOfTheScreen,
                          testing::Values("Courses/Cavern/Lodestone/08", "Courses/Frost/Summit/02"));
 
-// The sinkhole's cup lies below its tee and near it. The view that settles on the tee shows it whole and clear of the
-// controls on every screen: on 4:3 it once showed only the top of the flag, beside a flap button.
-TEST_F(GameOnAHole, ASinkholeShowsItsCupOnceTheViewSettlesOnTheTee) {
-    const std::string hole = "Courses/Dunes/DuneSea/06";
+class SettledView : public GameOnAHole, public testing::WithParamInterface<const char*> {};
+
+// On these holes the cup is near enough to the tee for the view that settles on the tee to show it whole and clear of
+// the controls on every screen. The sinkhole's cup lies below its tee: on 4:3 that view once showed only the top of
+// the flag, beside a flap button. The cornice's cup sat on a shelf too high above the tee, and the top edge cut its
+// flag between the counter and the restart button. The fall's cup lay too far below and beyond its tee, by the flap
+// button or off the edge.
+TEST_P(SettledView, ShowsTheCupWholeAndClearOfTheControls) {
+    const std::string hole = GetParam();
     const TeeSights sights = TeeSights::Of(*LoadHole(Assets::Path(hole + ".hole")));
     const Rect cup = std::ranges::find(sights.Sights, std::string("cup"), &TeeSights::Sight::Name)->Area;
     for (const float aspect : FramedAspects) {
@@ -121,6 +126,10 @@ TEST_F(GameOnAHole, ASinkholeShowsItsCupOnceTheViewSettlesOnTheTee) {
             EXPECT_FALSE(part.Overlaps(shown)) << "a control covers the cup";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Holes, SettledView,
+                         testing::Values("Courses/Dunes/DuneSea/06", "Courses/Frost/Summit/02",
+                                         "Courses/Frost/IcicleHall/08"));
 
 // The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
 // so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.
