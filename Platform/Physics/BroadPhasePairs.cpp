@@ -30,12 +30,6 @@ struct DynamicLeaves {
     bool IsFound = false;
 };
 
-/// Box2D keeps this among the fixture's own members.
-struct FixtureProxies : b2Fixture {
-    static constexpr b2FixtureProxy* b2Fixture::* Proxies = &FixtureProxies::m_proxies;
-    static constexpr int32 b2Fixture::* ProxyCount = &FixtureProxies::m_proxyCount;
-};
-
 bool IsOnDynamicBody(const b2DynamicTree& tree, int32 proxy) {
     return static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy))->fixture->GetBody()->GetType() == b2_dynamicBody;
 }
@@ -67,11 +61,12 @@ void b2DynamicTree::Query<pw::DynamicLeaves>(pw::DynamicLeaves* found, const b2A
 template <>
 void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
     static pw::DynamicLeaves dynamic;
+    pw::PhysicsScene& scene = pw::PhysicsScene::Instance();
     dynamic.IsFound = false;
-    const auto findDynamicLeaves = [this] {
+    const auto findDynamicLeaves = [this, &scene] {
         dynamic.IsFound = true;
         dynamic.Count = 0;
-        for (const b2Body* body = pw::PhysicsScene::Instance().World.GetBodyList(); body; body = body->GetNext()) {
+        for (const b2Body* body = scene.World.GetBodyList(); body; body = body->GetNext()) {
             if (body->GetType() != b2_dynamicBody)
                 continue;
             for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -86,20 +81,24 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
         m_tree.Query(&dynamic, {});
     };
     // Another world's shapes are not in the scene's list.
-    const bool isScenes = this == &pw::PhysicsScene::Instance().World.GetContactManager().m_broadPhase;
+    const bool isScenes = this == &scene.World.GetContactManager().m_broadPhase;
 
-    // Only the held circles that still rely on what they met need telling of the shapes that moved, and most moving
-    // shapes are far from all of them.
+    // Only the held circles and the rays that still rely on what they met need telling of the shapes that moved, and
+    // most moving shapes are far from all of them. A ray's box can span the level, so each is tested alone.
     static std::vector<pw::CircleNeighbours*> known;
     known.clear();
     b2AABB nearAnyKnown{};
+    static const std::vector<pw::CircleNeighbours*> noRays;
+    const std::vector<pw::CircleNeighbours*>& rays = isScenes ? scene.Rays : noRays;
     if (isScenes) {
-        for (pw::CircleNeighbours* neighbours : pw::PhysicsScene::Instance().Neighbourhoods) {
+        for (pw::CircleNeighbours* neighbours : scene.Neighbourhoods) {
             if (!neighbours->IsValid)
                 continue;
             nearAnyKnown.Combine(known.empty() ? neighbours->Box : nearAnyKnown, neighbours->Box);
             known.push_back(neighbours);
         }
+        // A ray is listed only while it is valid.
+        std::erase_if(scene.Rays, [](const pw::CircleNeighbours* ray) { return !ray->IsValid; });
     }
 
     m_pairCount = 0;
@@ -114,7 +113,15 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
                     neighbours->IsValid = false;
             }
         }
-        if (!isScenes || pw::IsOnDynamicBody(m_tree, m_queryProxyId)) {
+        const bool isDynamic = !isScenes || pw::IsOnDynamicBody(m_tree, m_queryProxyId);
+        // The dynamic shapes that move are the listening bodies', which rays take as they stand.
+        if (!rays.empty() && !(isDynamic && pw::IsOnListener(m_tree, m_queryProxyId))) {
+            for (pw::CircleNeighbours* ray : rays) {
+                if (b2TestOverlap(ray->Box, fatAABB) && !pw::IsOnListener(m_tree, m_queryProxyId))
+                    ray->IsValid = false;
+            }
+        }
+        if (isDynamic) {
             m_tree.Query(this, fatAABB);
             continue;
         }

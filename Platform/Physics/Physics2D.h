@@ -2,10 +2,30 @@
 
 #include "Platform/Physics/Collision.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace pw {
+
+struct RayNeighbours;
+
+/// What one ray that is cast again and again met on its way, so that while it stays the same to the bit and nothing
+/// near it moves in the world's tree, casting it need not walk the tree. Keep one for each ray that a node casts.
+class RaycastMemo {
+public:
+    RaycastMemo();
+    ~RaycastMemo();
+    RaycastMemo(RaycastMemo&&) noexcept;
+    RaycastMemo& operator=(RaycastMemo&&) noexcept;
+
+    /// For a ray that will not be cast for a while, so that nothing need be told of what moves near it.
+    void Forget();
+    RayNeighbours& Known() { return *_known; }
+
+private:
+    std::unique_ptr<RayNeighbours> _known;
+};
 
 struct RaycastHit2D {
     Collider2D* Collider = nullptr;
@@ -38,6 +58,9 @@ bool IsResyncing();
 /// The first solid collider along a ray; one that holds the origin is hit at distance 0. `direction` has length 1.
 /// The ray goes through whatever `isIgnored` picks.
 std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, bool (*isIgnored)(Collider2D&) = nullptr);
+/// The same, to the bit, and cheaper for a ray cast every tick.
+std::optional<RaycastHit2D> Raycast(RaycastMemo& memo, Vec2 origin, Vec2 direction,
+                                    bool (*isIgnored)(Collider2D&) = nullptr);
 
 /// Replaces `results` with the solids and zones that the circle touches, leaving out the listening bodies.
 void OverlapCircle(Vec2 centre, float radius, std::vector<Overlap2D>& results);

@@ -5,12 +5,69 @@
 #include "Platform/Physics/RigidBody2D.h"
 
 #include <QScopedValueRollback>
+#include <cstring>
 
 namespace pw {
 namespace {
 
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
+
+constexpr float RayReach = 2048;
+
+/// The nearest solid hit that a cast has reported.
+struct Nearest {
+    bool (*IsIgnored)(Collider2D&) = nullptr;
+    std::optional<RaycastHit2D> Hit;
+    /// Of the ray, of `Hit`.
+    float Fraction = 1;
+
+    bool Stops(b2Fixture& fixture) const {
+        return !fixture.IsSensor() && !(IsIgnored && IsIgnored(ColliderOf(fixture)));
+    }
+
+    /// What Box2D's world does for each leaf that its walk along the ray reaches: the value clips the rest of the ray,
+    /// and 0 ends the walk.
+    float Test(b2Fixture& fixture, int child, const b2RayCastInput& input) {
+        b2RayCastOutput output;
+        if (!fixture.RayCast(&output, input, child))
+            return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        if (!Stops(fixture))
+            return -1;
+        Hit = {&ColliderOf(fixture), FromBox2D(point), FromBox2D(output.normal), fraction * RayReach};
+        Fraction = fraction;
+        return fraction;
+    }
+};
+
+/// Box2D's walk along a ray, which also keeps the shapes that it reaches, but for those of listening bodies.
+struct RayWalk {
+    const b2BroadPhase& Tree;
+    Nearest& Found;
+    std::vector<std::pair<b2Fixture*, int>>* Met;
+    bool HasEnded = false;
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto& proxy = *static_cast<const b2FixtureProxy*>(Tree.GetUserData(proxyId));
+        if (Met && proxy.fixture->GetFilterData().groupIndex != PhysicsScene::ListenerGroup)
+            Met->emplace_back(proxy.fixture, proxy.childIndex);
+        const float value = Found.Test(*proxy.fixture, proxy.childIndex, input);
+        HasEnded = HasEnded || value == 0;
+        return value;
+    }
+};
+
+/// The box of the ray as far as `fraction` of it, as Box2D's walk works it out.
+b2AABB SegmentBox(b2Vec2 from, b2Vec2 to, float fraction) {
+    const b2Vec2 reached = from + fraction * (to - from);
+    return {b2Min(from, reached), b2Max(from, reached)};
+}
+
+bool AreSameBits(b2Vec2 a, b2Vec2 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 } // namespace
 
@@ -31,6 +88,12 @@ void PhysicsScene::AttachPending() {
     for (Collider2D* collider : Pending)
         collider->Attach();
     Pending.clear();
+}
+
+void PhysicsScene::NoteShapesMoved(const RigidBody2D& body) {
+    HaveShapesMovedSinceStep = true;
+    if (!body._tracker)
+        HaveOtherShapesMovedSinceStep = true;
 }
 
 void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
@@ -62,6 +125,7 @@ void PhysicsScene::Step(float deltaTime) {
     World.Step(deltaTime, VelocityIterations, PositionIterations);
     // Box2D has made the contacts of every shape that it moved.
     HaveShapesMovedSinceStep = false;
+    HaveOtherShapesMovedSinceStep = false;
     ++SilentMoves;
     for (RigidBody2D* body : Bodies) {
         if (body->IsActiveAndEnabled())
@@ -214,6 +278,126 @@ std::vector<Collider2D*> PhysicsScene::Overlapping(Collider2D& collider) {
     return found;
 }
 
+std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 origin, Vec2 direction,
+                                                  bool (*isIgnored)(Collider2D&)) {
+    AttachPending();
+    Nearest nearest;
+    nearest.IsIgnored = isIgnored;
+    const b2AABB at{ToBox2D(origin), ToBox2D(origin)};
+    const Vec2 end = origin + direction * RayReach;
+    const b2Vec2 from = ToBox2D(origin), to = ToBox2D(end);
+    const b2BroadPhase& tree = World.GetContactManager().m_broadPhase;
+    const auto proxyOf = [](b2Fixture* fixture, int child) {
+        return (fixture->*FixtureProxies::Proxies)[child].proxyId;
+    };
+
+    // A shape that holds the origin is hit there, the last that a walk meets.
+    UnparkNear(FromBox2D(at.GetCenter()), at.GetExtents().Length());
+    const auto holdsOrigin = [&](b2Fixture& fixture, int) {
+        if (nearest.Stops(fixture) && fixture.TestPoint(from))
+            nearest.Hit = {&ColliderOf(fixture), origin, -direction, 0};
+    };
+    // The shapes of listening bodies are never kept, as they move every step: they are taken as they stand.
+    const bool mayReplay = known && known->Near.IsValid && !HaveOtherShapesMovedSinceStep &&
+                           known->Near.Removals == ShapeRemovals && AreSameBits(known->From, from) &&
+                           AreSameBits(known->To, to);
+    if (mayReplay) {
+        _rayShapes = known->Near.Shapes;
+        for (const RigidBody2D* body : Bodies) {
+            if (!body->_tracker)
+                continue;
+            for (b2Fixture* fixture = body->_body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                if (fixture->GetFilterData().groupIndex != ListenerGroup)
+                    continue;
+                for (int32 child = 0; child < fixture->*FixtureProxies::ProxyCount; ++child)
+                    _rayShapes.emplace_back(fixture, child);
+            }
+        }
+        KeepAsWalk(_rayShapes, known->Near.Box);
+        for (const auto& [fixture, child] : _rayShapes) {
+            if (b2TestOverlap(tree.GetFatAABB(proxyOf(fixture, child)), at))
+                holdsOrigin(*fixture, child);
+        }
+    } else {
+        QueryTree(at, holdsOrigin);
+    }
+    if (nearest.Hit || direction == Vec2()) {
+        if (known && !mayReplay)
+            known->Near.IsValid = false;
+        return nearest.Hit;
+    }
+
+    UnparkAlong(origin, end);
+    if (mayReplay && !HaveOtherShapesMovedSinceStep) {
+        // Box2D's walk, over the leaves that it could reach as far as the last nearest hit.
+        b2Vec2 along = to - from;
+        along.Normalize();
+        const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across);
+        b2RayCastInput input{from, to, 1.0f};
+        b2AABB segment = SegmentBox(from, to, input.maxFraction);
+        for (const auto& [fixture, child] : _rayShapes) {
+            const b2AABB& box = tree.GetFatAABB(proxyOf(fixture, child));
+            if (!b2TestOverlap(box, segment) ||
+                b2Abs(b2Dot(across, from - box.GetCenter())) - b2Dot(acrossSize, box.GetExtents()) > 0.0f)
+                continue;
+            const float value = nearest.Test(*fixture, child, input);
+            if (value == 0.0f)
+                break;
+            if (value > 0.0f) {
+                input.maxFraction = value;
+                segment = SegmentBox(from, to, value);
+            }
+        }
+        // Beyond the last nearest hit lie shapes that were not kept.
+        if (nearest.Hit ? nearest.Fraction <= known->Fraction : known->Fraction >= 1)
+            return nearest.Hit;
+        nearest.Hit.reset();
+    }
+
+    _rayMet.clear();
+    RayWalk walk{tree, nearest, known ? &_rayMet : nullptr};
+    tree.RayCast(&walk, b2RayCastInput{from, to, 1.0f});
+    if (known) {
+        known->From = from;
+        known->To = to;
+        known->Fraction = nearest.Hit ? nearest.Fraction : 1;
+        known->Near.Box = SegmentBox(from, to, known->Fraction);
+        // Those that the walk reached before a nearer hit cut the ray short cannot change its end.
+        std::erase_if(_rayMet, [&](const auto& shape) {
+            return !b2TestOverlap(tree.GetFatAABB(proxyOf(shape.first, shape.second)), known->Near.Box);
+        });
+        known->Near.Shapes.swap(_rayMet);
+        known->Near.Removals = ShapeRemovals;
+        // A walk that a hit at the origin ended has not met all that it would have.
+        known->Near.IsValid = !walk.HasEnded;
+        if (known->Near.IsValid && std::ranges::find(Rays, &known->Near) == Rays.end())
+            Rays.push_back(&known->Near);
+    }
+    return nearest.Hit;
+}
+
+RaycastMemo::RaycastMemo() : _known(std::make_unique<RayNeighbours>()) {}
+
+RaycastMemo::~RaycastMemo() {
+    if (_known)
+        std::erase(PhysicsScene::Instance().Rays, &_known->Near);
+}
+
+RaycastMemo::RaycastMemo(RaycastMemo&&) noexcept = default;
+
+void RaycastMemo::Forget() {
+    _known->Near.IsValid = false;
+}
+
+RaycastMemo& RaycastMemo::operator=(RaycastMemo&& other) noexcept {
+    if (this != &other) {
+        if (_known)
+            std::erase(PhysicsScene::Instance().Rays, &_known->Near);
+        _known = std::move(other._known);
+    }
+    return *this;
+}
+
 namespace Physics2D {
 
 Vec2 Gravity() {
@@ -235,35 +419,11 @@ bool IsResyncing() {
 }
 
 std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, bool (*isIgnored)(Collider2D&)) {
-    static constexpr float Reach = 2048;
-    struct Nearest : b2RayCastCallback {
-        bool (*IsIgnored)(Collider2D&) = nullptr;
-        std::optional<RaycastHit2D> Hit;
+    return PhysicsScene::Instance().CastRay(nullptr, origin, direction, isIgnored);
+}
 
-        bool Stops(b2Fixture& fixture) const {
-            return !fixture.IsSensor() && !(IsIgnored && IsIgnored(ColliderOf(fixture)));
-        }
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            if (!Stops(*fixture))
-                return -1;
-            Hit = {&ColliderOf(*fixture), FromBox2D(point), FromBox2D(normal), fraction * Reach};
-            return fraction;
-        }
-    } nearest;
-    nearest.IsIgnored = isIgnored;
-
-    PhysicsScene& scene = PhysicsScene::Instance();
-    scene.AttachPending();
-    scene.Query({ToBox2D(origin), ToBox2D(origin)}, [&](b2Fixture& fixture, int) {
-        if (nearest.Stops(fixture) && fixture.TestPoint(ToBox2D(origin)))
-            nearest.Hit = {&ColliderOf(fixture), origin, -direction, 0};
-    });
-    if (!nearest.Hit && direction != Vec2()) {
-        const Vec2 end = origin + direction * Reach;
-        scene.UnparkAlong(origin, end);
-        scene.World.RayCast(&nearest, ToBox2D(origin), ToBox2D(end));
-    }
-    return nearest.Hit;
+std::optional<RaycastHit2D> Raycast(RaycastMemo& memo, Vec2 origin, Vec2 direction, bool (*isIgnored)(Collider2D&)) {
+    return PhysicsScene::Instance().CastRay(&memo.Known(), origin, direction, isIgnored);
 }
 
 void OverlapCircle(Vec2 centre, float radius, std::vector<Overlap2D>& results) {

@@ -20,6 +20,21 @@ struct CircleNeighbours {
     bool IsValid = false;
 };
 
+/// A ray's shapes: those whose boxes reached it as far as its nearest hit (the whole ray if none), listening bodies
+/// left out, at the last walk of the tree that cast it. `Near.Box` is the box of that part of the ray.
+struct RayNeighbours {
+    CircleNeighbours Near;
+    b2Vec2 From{}, To{};
+    /// Of the way from `From` to `To`, of the nearest hit.
+    float Fraction = 1;
+};
+
+/// Box2D keeps this among the fixture's own members.
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::* Proxies = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::* ProxyCount = &FixtureProxies::m_proxyCount;
+};
+
 inline b2Vec2 ToBox2D(Vec2 vector) {
     return {vector.X, vector.Y};
 }
@@ -49,6 +64,9 @@ public:
     /// was placed, enabled or changed type, or a shape was added. A step's own settling of carried bodies on their
     /// targets moves them by rounding errors, which no touch can hang on, and does not count.
     bool HaveShapesMovedSinceStep = false;
+    /// The same for the shapes of all but the listening bodies, which a ray takes as they stand.
+    bool HaveOtherShapesMovedSinceStep = false;
+    void NoteShapesMoved(const RigidBody2D& body);
 
     void Step(float deltaTime);
     void Resync();
@@ -139,18 +157,27 @@ public:
     /// Counts the times that Box2D moved shapes without `HaveShapesMovedSinceStep` being set: each step, and the
     /// settling of carried bodies after it.
     std::uint64_t SilentMoves = 0;
-    /// Those to make stale when a shape's box in the tree changes near them.
-    std::vector<CircleNeighbours*> Neighbourhoods;
+    /// Those to make stale when a shape's box in the tree changes near them: the circles', and those of the rays
+    /// (`RayNeighbours`) that are valid, as most of a level's rays are cast seldom or never again.
+    std::vector<CircleNeighbours*> Neighbourhoods, Rays;
     /// A shape that is not on a listening body now has this box in the tree.
     void NoteShapeMoved(const b2AABB& box) {
-        for (CircleNeighbours* known : Neighbourhoods) {
-            if (known->IsValid && b2TestOverlap(known->Box, box))
-                known->IsValid = false;
+        for (auto* neighbourhoods : {&Neighbourhoods, &Rays}) {
+            for (CircleNeighbours* known : *neighbourhoods) {
+                if (known->IsValid && b2TestOverlap(known->Box, box))
+                    known->IsValid = false;
+            }
         }
     }
 
     /// Fixtures that share a negative group never collide.
     static constexpr int16 ListenerGroup = -1;
+
+    /// `Physics2D::Raycast`. With `known`, the shapes that the ray met take the place of the walks of the tree while
+    /// those could not differ: Box2D's walk along a ray tests its leaves in the order of a walk, and the nearest hit
+    /// wins, the last of equals; a shape beyond the nearest hit cannot change it.
+    std::optional<RaycastHit2D> CastRay(RayNeighbours* known, Vec2 origin, Vec2 direction,
+                                        bool (*isIgnored)(Collider2D&));
 
 private:
     struct CircleTouch {
@@ -195,6 +222,7 @@ private:
 
     // Working space, kept so that a step allocates nothing.
     std::vector<CircleTouch> _circleTouches;
+    std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet;
 
     std::vector<ZonePiece> _zonePieces;
     /// What `SilentMoves` and `ShapeRemovals` were when `_zonePieces` was taken.

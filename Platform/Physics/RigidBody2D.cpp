@@ -32,7 +32,7 @@ void RigidBody2D::OnCreated() {
 
 void RigidBody2D::OnEnabled() {
     _body->SetEnabled(true);
-    PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
+    PhysicsScene::Instance().NoteShapesMoved(*this);
     ReadTransform();
 }
 
@@ -45,7 +45,7 @@ void RigidBody2D::SetBodyType(BodyType2D type) {
     if (std::exchange(_type, type) == type)
         return;
     _body->SetType(type == BodyType2D::Dynamic ? b2_dynamicBody : b2_kinematicBody);
-    PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
+    PhysicsScene::Instance().NoteShapesMoved(*this);
     ApplyMass();
     // Box2D has dropped the contacts, and looks for them before the next step only if a body was placed.
     _body->SetTransform(_body->GetPosition(), _body->GetAngle());
@@ -137,7 +137,7 @@ void RigidBody2D::Unpark() {
     _unneededSteps = 0;
     if (!_body->IsEnabled() && IsActiveAndEnabled()) {
         _body->SetEnabled(true);
-        PhysicsScene::Instance().HaveShapesMovedSinceStep = true;
+        PhysicsScene::Instance().NoteShapesMoved(*this);
     }
 }
 
@@ -205,7 +205,7 @@ void RigidBody2D::EndStep() {
 void RigidBody2D::Teleport(Vec2 position, float degrees, bool isSettling) {
     PhysicsScene& scene = PhysicsScene::Instance();
     if (!isSettling)
-        scene.HaveShapesMovedSinceStep = true;
+        scene.NoteShapesMoved(*this);
     _rotation = degrees;
     _body->SetTransform(ToBox2D(position), degrees * DegreesToRadians);
     // A settling body may have had its shapes sorted into the tree again, after the step's own account of what moved;

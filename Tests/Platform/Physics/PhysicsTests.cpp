@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <gmock/gmock.h>
+#include <set>
 
 namespace pw {
 namespace {
@@ -355,6 +356,68 @@ TEST_F(Physics, ACrowdOfBallsSweptByAMovingChainEndsExactlyWhereItAlwaysHas) {
         }
     }
     EXPECT_EQ(fmt::format("{:016x}", hash), "853af6a7c1391cc8");
+}
+
+// A ray cast again and again keeps what it met and walks the tree only when something may have come near it: here a
+// carried comb crosses it, balls fall through it or are put into it, a box is taken away in front of it, and a lift
+// that goes unwatched between casts is parked and brought back, while the ray that remembers and the one that does
+// not must agree.
+TEST_F(Physics, ARememberedRayHitsWhatAFreshOneDoesWhateverCrossesIt) {
+    MakeFloor();
+    MakeBox("wall", {30, 5}, {1, 10}, false);
+    MakeBox("zone", {-5, 2}, {2, 2}, true);
+    BoxCollider2D& door = MakeBox("door", {24, 2}, {1, 3}, false);
+    EdgeChain comb;
+    for (float x = -3; x <= 3; x += 0.5f)
+        comb.Points.push_back({x, std::fmod(x + 3, 1.0f) < 0.5f ? 0.0f : 0.3f});
+    WorldObject& sweeper = WorldObject::Create("comb");
+    sweeper.AddComponent<EdgeCollider2D>().SetChains({comb});
+    auto& carrier = sweeper.AddComponent<RigidBody2D>();
+    carrier.SetBodyType(BodyType2D::Kinematic);
+    BoxCollider2D& liftBox = MakeBox("lift", {16, 6}, {2, 0.5f}, false);
+    auto& lift = liftBox.Object().AddComponent<RigidBody2D>();
+    lift.SetBodyType(BodyType2D::Kinematic);
+    std::vector<Ball*> balls;
+    for (int i = 0; i < 6; ++i)
+        balls.push_back(&MakeBall({-8 + 5 * static_cast<float>(i), 4 + static_cast<float>(i)}, {0.5f, 0}));
+
+    const auto describe = [](const std::optional<RaycastHit2D>& hit) {
+        return hit ? fmt::format("{} {:08x} {:08x} {:08x}", hit->Collider->Name(),
+                                 std::bit_cast<std::uint32_t>(hit->Point.X), std::bit_cast<std::uint32_t>(hit->Point.Y),
+                                 std::bit_cast<std::uint32_t>(hit->Distance))
+                   : std::string("nothing");
+    };
+    RaycastMemo along, fromInside;
+    std::set<std::string> stoppers;
+    std::string last;
+    for (int step = 1; step <= 300; ++step) {
+        const float time = 0.05f * static_cast<float>(step);
+        carrier.MovePosition({8 * std::sin(0.3f * time), 1.5f + 1.2f * std::sin(time)});
+        carrier.MoveRotation(15 * std::sin(0.7f * time));
+        // Far from everything but the ray for long stretches, so that it is parked and brought back.
+        lift.MovePosition({16, 5 + 4 * std::sin(0.9f * time)});
+        // Taken away while the ray stops at it.
+        if (step > 150 && last == "door" && !stoppers.contains("gone")) {
+            door.Object().DestroyImmediate();
+            stoppers.insert("gone");
+        }
+        Run(1);
+        // Put into the ray between steps, where no step has yet sorted it into the tree.
+        if (step % 37 == 0)
+            balls[0]->Body->SetPosition({static_cast<float>(step % 20) - 10, 1.5f});
+        if (step % 45 == 0)
+            lift.SetPosition({-15, 1.5f});
+        for (int cast = 0; cast < 2; ++cast) {
+            const std::string remembered = describe(Physics2D::Raycast(along, {-20, 1.5f}, {1, 0}));
+            ASSERT_EQ(remembered, describe(Physics2D::Raycast({-20, 1.5f}, {1, 0}))) << "step " << step;
+            last = remembered.substr(0, remembered.find(' '));
+            stoppers.insert(last);
+            ASSERT_EQ(describe(Physics2D::Raycast(fromInside, {-5, 2}, {0, -1})),
+                      describe(Physics2D::Raycast({-5, 2}, {0, -1})))
+                << "step " << step;
+        }
+    }
+    EXPECT_THAT(stoppers, testing::IsSupersetOf({"comb", "ball", "door", "gone", "lift", "wall"}));
 }
 
 } // namespace

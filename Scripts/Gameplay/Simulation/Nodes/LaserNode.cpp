@@ -34,14 +34,19 @@ void LaserNode::ApplyState(bool isLaserActiveState, bool forceReset) {
 void LaserNode::UpdateBeam(bool isLethal) {
     constexpr int MostCasts = 102;
     _beamLength = 0;
-    if (!_isLaserActive)
+    if (!_isLaserActive) {
+        for (RaycastMemo& memo : _casts)
+            memo.Forget();
         return;
+    }
 
     const Affine muzzle = _muzzle.Of(*Node().PhysicsObject);
     const Vec2 direction = muzzle.XAxis.Normalized();
     Vec2 origin = muzzle.Origin;
     for (int cast = 0; cast < MostCasts; ++cast) {
-        const auto hit = Physics2D::Raycast(origin, direction, IsDeadBird);
+        if (cast == std::ssize(_casts))
+            _casts.emplace_back();
+        const auto hit = Physics2D::Raycast(_casts[cast], origin, direction, IsDeadBird);
         _beamLength = hit ? hit->Distance : 0;
         if (!hit)
             return;

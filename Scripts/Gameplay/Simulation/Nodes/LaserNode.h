@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Color.h"
+#include "Platform/Physics/Physics2D.h"
 #include "Scripts/Gameplay/Simulation/Nodes/NetworkTickedStatefulNode.h"
 #include "Scripts/Gameplay/Simulation/Nodes/WorldTransformMemo.h"
 
@@ -30,6 +31,8 @@ private:
     bool _isLaserActive = false;
     float _beamLength = 0;
     WorldTransformMemo _muzzle;
+    /// One for each cast of a beam, which goes on past whatever it meets too near its origin.
+    std::vector<RaycastMemo> _casts;
 };
 
 } // namespace pw
