@@ -446,6 +446,10 @@ std::vector<Collider2D*> OverlapCollider(Collider2D& collider) {
 void StepSolverOnly(float deltaTime) {
     PhysicsScene& scene = PhysicsScene::Instance();
     ++scene.SilentMoves;
+    // No ray is cast before the bodies are restored, so none need be told what moves.
+    for (CircleNeighbours* ray : scene.Rays)
+        ray->IsValid = false;
+    scene.Rays.clear();
     b2World& world = scene.World;
     b2ContactListener* listener = world.GetContactManager().m_contactListener;
     world.SetContactListener(nullptr);
