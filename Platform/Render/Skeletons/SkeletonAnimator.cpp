@@ -108,7 +108,7 @@ void SkeletonAnimator::Sample(Track& track) const {
     ResetPose(track.Shown, *_data);
     if (track.Current.Clip) {
         for (const BoneTimeline& timeline : track.Current.Clip->Timelines)
-            track.Shown[timeline.Bone].Values[timeline.Channel] = timeline.ValueAt(track.Time);
+            track.Shown[timeline.Bone].Values[timeline.Channel] = timeline.ValueAt(PosedTime(track));
     }
 
     const float mixDuration = track.Current.Options.MixDuration.value_or(_data->MixDuration);
@@ -120,6 +120,15 @@ void SkeletonAnimator::Sample(Track& track) const {
             value = Lerp(track.MixFrom[bone].Values[channel], value, track.Age / mixDuration);
         }
     }
+}
+
+float SkeletonAnimator::PosedTime(const Track& track) const {
+    const float duration = track.Current.Clip->Duration;
+    if (PoseStep <= 0 || duration <= 0)
+        return track.Time;
+    const float steps = std::max(std::round(duration / PoseStep), 1.f);
+    // The index, not the time, is what repeats from round to round, so the time is made from it afresh.
+    return std::min(std::floor(track.Time / duration * steps), steps - 1) * duration / steps;
 }
 
 void SkeletonAnimator::Apply(Skeleton& skeleton) {

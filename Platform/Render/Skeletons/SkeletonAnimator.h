@@ -44,6 +44,11 @@ public:
     void Advance(float seconds);
     void Apply(Skeleton& skeleton);
 
+    /// In seconds; 0 poses at the very time. Otherwise a clip is posed only at whole steps of it, fitted so that each
+    /// round of a clip holds a whole number of them: a loop then shows the same few poses, bit for bit, every round.
+    /// The clips' times and events are not rounded.
+    float PoseStep = 0;
+
 private:
     struct Entry {
         /// Null for the set-up pose.
@@ -76,6 +81,7 @@ private:
     void Enqueue(int track, Entry entry);
     void AdvanceTrack(int number, Track& track, float seconds, std::vector<Notice>& notices);
     void Sample(Track& track) const;
+    float PosedTime(const Track& track) const;
 
     std::shared_ptr<const SkeletonData> _data;
     std::map<int, Track> _tracks;

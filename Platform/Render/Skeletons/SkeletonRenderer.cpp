@@ -44,6 +44,7 @@ void SkeletonRenderer::OnLateFrameUpdate() {
 
 void SkeletonRenderer::Advance(float seconds) {
     Animator().Advance(seconds);
+    _animator->PoseStep = PoseStep;
     _animator->Apply(*_figure);
 }
 

@@ -14,6 +14,7 @@ class SkeletonRenderer : public Renderer {
     Q_PROPERTY(QString animation MEMBER StartingAnimation)
     Q_PROPERTY(bool frozen MEMBER IsFrozen)
     Q_PROPERTY(bool silhouette MEMBER IsSilhouette)
+    Q_PROPERTY(float poseStep MEMBER PoseStep)
 
 public:
     SkeletonRenderer();
@@ -38,6 +39,8 @@ public:
     bool IsFrozen = false;
     /// A flat shape in the renderer's colour.
     bool IsSilhouette = false;
+    /// In seconds: poses only at whole steps of its clips, as `SkeletonAnimator::PoseStep`.
+    float PoseStep = 0;
     /// Draws in its stead, at its place in the order.
     std::function<void(DrawList&)> DrawOverride;
 

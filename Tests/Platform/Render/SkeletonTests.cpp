@@ -111,6 +111,24 @@ TEST_F(Skeletons, EveryEventIsRaisedOnceForEachPassHoweverLongTheFrames) {
     EXPECT_EQ(_heard, (Texts{"start", "middle", "end", "slide!"}));
 }
 
+TEST_F(Skeletons, PosedAtWholeStepsALoopHoldsEachPoseAndComesRoundToTheSamePoses) {
+    // A step of 0.3 s fits a clip of 1 s as three of a third. The clip's own time, and its events, are not rounded.
+    _animator.PoseStep = 0.3f;
+    _animator.Play(0, "slide", {.Loops = true});
+    std::vector<float> firstRound;
+    for (const auto& [seconds, trunk] : {std::pair{0.1f, 0.f}, {0.2f, 0.f}, {0.1f, 10 / 3.f}, {0.3f, 20 / 3.f}}) {
+        EXPECT_FLOAT_EQ(TrunkAfter(seconds), trunk);
+        firstRound.push_back(_figure.Pose()[0].Values[BonePose::X]);
+    }
+    EXPECT_EQ(_heard, (Texts{"start", "middle"}));
+
+    std::vector<float> secondRound;
+    TrunkAfter(0.3f);
+    for (const float seconds : {0.1f, 0.2f, 0.1f, 0.3f})
+        secondRound.push_back(TrunkAfter(seconds));
+    EXPECT_EQ(secondRound, firstRound);
+}
+
 TEST_F(Skeletons, AQueuedClipWaitsForAnEndButNotForALoop) {
     _animator.Play(0, "nudged");
     _animator.Queue(0, "lifted", {.Loops = true});

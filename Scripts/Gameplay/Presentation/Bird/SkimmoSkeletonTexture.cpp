@@ -24,6 +24,22 @@ int AllocatedSide(int used, int present) {
     return used <= present && used > present / 4 ? present : int(std::bit_ceil(unsigned(used)));
 }
 
+/// FNV-1a over the bytes of the figure's triangles, which are floats and indices alone, with no padding, and of the
+/// address of its pictures.
+uint64_t HashOf(const Skeleton& figure) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto add = [&](std::span<const std::byte> bytes) {
+        for (const std::byte byte : bytes)
+            hash = (hash ^ uint64_t(byte)) * 1099511628211ull;
+    };
+    const Mesh& mesh = figure.PosedMesh();
+    add(std::as_bytes(std::span(mesh.Vertices)));
+    add(std::as_bytes(std::span(mesh.Indices)));
+    const auto atlas = reinterpret_cast<uintptr_t>(figure.Atlas().get());
+    add(std::as_bytes(std::span(&atlas, 1)));
+    return hash;
+}
+
 } // namespace
 
 void SkimmoSkeletonTextureBase::OnEnabled() {
@@ -108,7 +124,7 @@ void SkimmoSkeletonUITexture::Draw(DrawList& list) {
     const float stroke = std::max(StrokeWidth, 0.f) * UnitsPerStrokeWidth;
     PrepareTextureMapping(figure.PosedMesh().Bounds().Grown(stroke), list);
 
-    const Inputs inputs{figure.Revision(), _textureArea, _skeleton->Tint, _skeleton->IsSilhouette, stroke};
+    const Inputs inputs{HashOf(figure), _textureArea, _skeleton->Tint, _skeleton->IsSilhouette, stroke};
     if (std::exchange(_drawn, inputs) != inputs) {
         RenderToRenderTexture();
         if (stroke > 0)

@@ -66,7 +66,8 @@ private:
     void Draw(DrawList& list) override;
 };
 
-/// For a skeleton on the screen, which it outlines. A figure that stands still is not drawn again.
+/// For a skeleton on the screen, which it outlines. A figure that stands still, or is posed again as it was, is not
+/// drawn again: one posed at whole steps (`SkeletonRenderer::PoseStep`) is drawn only as often as its pose changes.
 class SkimmoSkeletonUITexture : public SkimmoSkeletonTextureBase {
     Q_OBJECT
     Q_PROPERTY(float strokeWidth MEMBER StrokeWidth)
@@ -83,7 +84,8 @@ public:
 private:
     /// All that decides the picture.
     struct Inputs {
-        uint64_t Revision = 0;
+        /// A hash of the posed figure's triangles and its pictures.
+        uint64_t Figure = 0;
         Rect Area;
         pw::Color Tint;
         bool IsSilhouette = false;

@@ -210,5 +210,32 @@ TEST_F(BirdPicture, OnTheScreenItIsOutlinedAndCutOffAndChangesEvenWhenFrozen) {
     EXPECT_TRUE(Shows(onScreen(Forehead), {1, 0, 0}));
 }
 
+TEST_F(BirdPicture, OnTheScreenAFigurePosedAtStepsChangesAtEachStepAndHoldsBetween) {
+    // A flap of 0.3 s in five steps of 3.6 frames changes pose 3.6, 7.2, 10.8, 14.4 and 18 frames in; the first
+    // picture is of the first frame, so it changes in the 3rd, 7th, 10th, 14th and 17th after it.
+    WriteAsset("Templates/Page.qml", R"(Box {
+        color: "black"
+        Canvas {}
+        RenderItem {
+            zoom: 6
+            SkeletonRenderer { skeleton: "Art/Birds/Bird.skeleton"; animation: "flap"; poseStep: 0.06 }
+            SkimmoSkeletonUITexture { strokeWidth: 40 }
+            SkimmoSkeletonSkin { bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
+        }
+    })");
+    Instantiate("Page");
+    Step();
+    QImage last = Screen::Grab();
+    std::vector<int> changes;
+    for (int frame = 1; frame <= 18; ++frame) {
+        Step();
+        QImage picture = Screen::Grab();
+        if (LargestDifference(picture, last) > 8)
+            changes.push_back(frame);
+        last = std::move(picture);
+    }
+    EXPECT_EQ(changes, (std::vector<int>{3, 7, 10, 14, 17}));
+}
+
 } // namespace
 } // namespace pw
