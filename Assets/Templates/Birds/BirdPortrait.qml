@@ -8,6 +8,7 @@ RenderItem {
     property alias animation: view.animation
     property alias frozen: view.frozen
     property alias silhouette: view.silhouette
+    property alias poseStep: view.poseStep
 
     size: "400,400"
     pivot: "0.5,0.5"

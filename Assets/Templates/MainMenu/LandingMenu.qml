@@ -24,7 +24,8 @@ RectItem {
         MenuBird { skin: bird.skin }
         CustomButtonFeedback { clickedSfx: "Sfx/Flap" }
 
-        BirdPortrait { id: bird; size: "360,360" }
+        // Posed at 30 steps a second, so that its figure and outline are drawn every other frame at the cap of 60.
+        BirdPortrait { id: bird; size: "360,360"; poseStep: 1 / 30 }
     }
     Pill {
         objectName: "NameTag"
