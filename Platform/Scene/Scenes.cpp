@@ -4,6 +4,7 @@
 #include "Platform/Assets/Qml.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Scene/Deferred.h"
 
 namespace pw {
 namespace {
@@ -12,6 +13,8 @@ std::vector<Scene*> s_roots;
 Ref<Scene> s_active;
 std::uint64_t s_revision = 1;
 bool s_hasUnloaded = false;
+/// Counts the loads that replace all scenes, so that one made over several frames can tell that another overtook it.
+std::uint64_t s_replacingLoads = 0;
 SceneDisplay* s_display = nullptr;
 
 } // namespace
@@ -46,8 +49,10 @@ void Scenes::Prepare(std::string_view name) {
 
 Scene& Scenes::Load(std::string_view name, LoadSceneMode mode) {
     std::unique_ptr<Scene> created = Qml::Create<Scene>(Key(name));
+    Deferred::MakeAll(*created);
     const bool replacesOthers = mode == LoadSceneMode::Single;
     if (replacesOthers) {
+        ++s_replacingLoads;
         // Objects that the dying ones create land in the new scene.
         s_active = created.get();
         for (Scene* old : std::vector(s_roots))
@@ -61,21 +66,34 @@ Scene& Scenes::Load(std::string_view name, LoadSceneMode mode) {
 }
 
 // Making a big scene's objects, destroying the old scene's, running the new one's creation hooks and its `OnStarted`s
-// each take a frame's worth of time, so each has a frame of its own. Until the third, the new scene is dormant and
-// nothing of it runs.
+// each take a frame's worth of time, so each has a frame of its own, and so has each part that the file defers. Until
+// it is added, the new scene is dormant and nothing of it runs.
 Task<> Scenes::LoadAsync(std::string name, LoadSceneMode mode) {
-    co_await NextFrame();
     if (mode == LoadSceneMode::Additive) {
+        co_await NextFrame();
         Load(name, mode);
         co_return;
     }
+    const std::uint64_t load = ++s_replacingLoads;
+    const auto isOvertaken = [load] { return s_replacingLoads != load; };
+    co_await NextFrame();
+    if (isOvertaken())
+        co_return;
     std::unique_ptr<Scene> created = Qml::Create<Scene>(Key(name));
     // A load that is cancelled after the old scenes went leaves an empty scene active, as before the first load.
     const Finally abandoned([&] {
         if (created && s_active == created.get())
             Add(std::make_unique<Scene>(), true);
     });
+    while (Deferred* part = Deferred::Next(*created)) {
+        co_await NextFrame();
+        if (isOvertaken())
+            co_return;
+        part->Make();
+    }
     co_await NextFrame();
+    if (isOvertaken())
+        co_return;
     s_active = created.get();
     for (Scene* old : std::vector(s_roots))
         Unload(*old);
@@ -83,7 +101,7 @@ Task<> Scenes::LoadAsync(std::string name, LoadSceneMode mode) {
     co_await NextFrame();
     co_await EndOfFrame();
     // Another load that began meanwhile has replaced this one, which then never shows.
-    if (s_active != created.get())
+    if (isOvertaken() || s_active != created.get())
         co_return;
     Scene& scene = Add(std::move(created), true);
     LogExceptions([] { ActiveSceneChanged.Raise(); });

@@ -54,10 +54,11 @@ public:
     static void Prepare(std::string_view name);
     /// `Single` replaces all loaded scenes. Throws `QmlException`, and then nothing has changed.
     static Scene& Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    /// Loads from the next frame on. `Single` makes the new scene in one frame, unloads the others in the next, and
-    /// adds it at the end of the one after, where its creation hooks run, so that it starts in the fourth; `Additive`
-    /// loads in the next frame. Fails with `QmlException`, and then nothing has changed. When another load replaces
-    /// this one before it is added, it completes without it.
+    /// Loads from the next frame on. `Single` makes the new scene in one frame and each of its `Deferred` parts in a
+    /// frame of its own, unloads the others in the next, and adds it at the end of the one after, where its creation
+    /// hooks run, so that it starts in the frame after that; `Additive` loads in the next frame. Fails with
+    /// `QmlException`, and then nothing has changed. When another load that replaces all scenes begins before this one
+    /// is added, this one completes without it, and none of its hooks runs.
     static Task<> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Unloads in the next frame, unless it is the only scene.
     static Task<> UnloadAsync(std::string name);

@@ -1,5 +1,6 @@
 #include "Platform/Assets/Assets.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/Scene/Deferred.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Scene/Template.h"
 #include "Tests/Support/EngineTest.h"
@@ -189,21 +190,26 @@ TEST_F(Objects, ALoadInTheBackgroundMakesUnloadsAddsAndStartsEachInAFrameOfItsOw
     EXPECT_EQ(Scenes::FindAll<Probe>().size(), 3u);
 }
 
-// Each leaves one scene, the one asked for last or an empty one, and nothing of the scene that was dropped: unless it
-// was added before the next load replaced it, its objects never ran a hook; the sanitizers see that they were freed.
+// Each leaves one scene, the one asked for last or an empty one, and nothing of the scene that was dropped: its objects
+// never ran a hook, whether it was still being made, part by part, or whole and not yet added; the sanitizers see
+// that they were freed. The dropped scene is made in its first frame, its part in the second, and it replaces the old
+// scenes in the third and is added at the end of the fourth.
 TEST_F(Objects, ALoadThatIsCancelledOrOvertakenLeavesNothingOfItsScene) {
     WriteAsset("Scenes/First.qml", "Scene { WorldObject { Probe { label: 'first' } } }");
-    WriteAsset("Scenes/Dropped.qml", "Scene { WorldObject { Probe { label: 'dropped' } } }");
+    WriteAsset("Scenes/Dropped.qml", R"(Scene {
+        WorldObject { Probe { label: 'dropped' } }
+        Deferred { WorldObject { Probe { label: 'dropped' } } }
+    })");
     WriteAsset("Scenes/Later.qml", "Scene { WorldObject { Probe { label: 'later' } } }");
     struct Case {
         int FramesBefore;
         const char* Then;
         const char* Active;
-        bool Shows = false;
     };
-    for (const auto& [framesBefore, then, active, shows] :
-         {Case{0, "cancel", "First"}, Case{1, "cancel", "First"}, Case{2, "cancel", ""}, Case{0, "load", "Later"},
-          Case{1, "load", "Later"}, Case{2, "load", "Later", true}, Case{2, "loadNow", "Later"}}) {
+    for (const auto& [framesBefore, then, active] :
+         {Case{0, "cancel", "First"}, Case{1, "cancel", "First"}, Case{2, "cancel", "First"}, Case{3, "cancel", ""},
+          Case{0, "load", "Later"}, Case{1, "load", "Later"}, Case{2, "load", "Later"}, Case{3, "load", "Later"},
+          Case{1, "loadNow", "Later"}, Case{2, "loadNow", "Later"}, Case{3, "loadNow", "Later"}}) {
         Scenes::Load("First");
         Step();
         const Task<> dropped = Scenes::LoadAsync("Dropped");
@@ -214,16 +220,79 @@ TEST_F(Objects, ALoadThatIsCancelledOrOvertakenLeavesNothingOfItsScene) {
             Scenes::LoadAsync("Later");
         else
             Scenes::Load("Later");
-        Step(5);
+        Step(6);
         const std::string trace = TakeTrace();
         const std::string context = fmt::format("{} after {} frames: {}", then, framesBefore, trace);
-        EXPECT_EQ(trace.find("dropped.created") != std::string::npos, shows) << context;
+        EXPECT_EQ(trace.find("dropped."), std::string::npos) << context;
         EXPECT_TRUE(dropped.IsCompleted()) << context;
         EXPECT_EQ(Scenes::Active().Name(), active) << context;
         EXPECT_EQ(Scenes::Roots().size(), 1u) << context;
         for (const Probe* probe : Scenes::FindAll<Probe>(true))
             EXPECT_NE(probe->Label, "dropped") << context;
     }
+}
+
+// The frames in which the old scene goes and the new one starts follow the last part. A loaded scene is the same
+// however it was loaded: each part in its place, seeing the ids of the rest of the file.
+TEST_F(Objects, TheDeferredPartsOfASceneAreEachMadeInAFrameOfTheirOwnInTheirPlaces) {
+    WriteAsset("Scenes/Old.qml", "Scene { WorldObject { Probe { label: 'old' } } }");
+    WriteAsset("Scenes/Parted.qml", R"(Scene {
+        WorldObject { objectName: "A"; Probe { id: a; label: "a" } }
+        WorldObject { objectName: "B"; Deferred { WorldObject { objectName: "B1"; Probe { label: "b1" } } } }
+        Deferred { WorldObject { objectName: "C"; Probe { label: "c"; partner: a } } }
+        Deferred { WorldObject { objectName: "D"; Probe { label: "d"; partner: a } } }
+    })");
+    const auto shape = [](const Scene& scene) {
+        std::string names;
+        for (const SceneObject* child : scene.Children()) {
+            names += child->Name();
+            for (const SceneObject* grandchild : child->Children())
+                names += "/" + grandchild->Name();
+            names += " ";
+        }
+        for (const Probe* probe : scene.GetComponentsInChildren<Probe>(true))
+            names += probe->Partner ? probe->Label + ">" + probe->Partner->Label + " " : "";
+        return names;
+    };
+    constexpr char Expected[] = "A B/B1 C D c>a d>a ";
+    EXPECT_EQ(shape(Scenes::Load("Parted")), Expected);
+    Scenes::Load("Old");
+    Step();
+    TakeTrace();
+
+    const Task<> load = Scenes::LoadAsync("Parted");
+    Step(4);
+    EXPECT_TRUE(Scenes::Get("Old")) << "made, and three parts";
+    EXPECT_EQ(TakeTrace(), "");
+    Step();
+    EXPECT_EQ(TakeTrace(), "old.disabled old.destroyed ");
+    Step();
+    EXPECT_EQ(TakeTrace(), "a.created a.enabled b1.created b1.enabled c.created c.enabled d.created d.enabled ");
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_EQ(shape(*Scenes::Get("Parted")), Expected);
+}
+
+// Nothing changes when a part cannot be made; a part in a file that is no scene's is never made, and says so.
+TEST_F(Objects, APartThatCannotBeMadeFailsTheLoadAndAPartOutsideASceneIsReported) {
+    const Ref<Probe> probe = &StartedProbe();
+    WriteAsset("Scenes/Unwired.qml", "Scene { Deferred { WorldObject { Probe {} } } }");
+    WriteAsset("Scenes/Bare.qml", "Scene { Deferred { Probe { label: 'bare' } } }");
+    WriteAsset("Scenes/Early.qml", "Scene { Deferred { WorldObject {} } WorldObject { Probe { label: 'late' } } }");
+    for (const char* name : {"Unwired", "Bare", "Early"}) {
+        EXPECT_THROW(Scenes::Load(name), QmlException) << name;
+        const Task<> load = Scenes::LoadAsync(name);
+        Step(4);
+        EXPECT_TRUE(load.IsFaulted()) << name;
+        EXPECT_TRUE(probe) << name;
+        EXPECT_EQ(Scenes::Roots().size(), 1u) << name;
+    }
+    EXPECT_EQ(TakeTrace(), "");
+    TakeLog("");
+
+    WriteAsset("Templates/Parted.qml", "WorldObject { Deferred { WorldObject { Probe { label: 'never' } } } }");
+    Instantiate("Parted");
+    EXPECT_EQ(TakeLog("was never made"), 1);
+    EXPECT_EQ(TakeTrace(), "");
 }
 
 TEST_F(Objects, ABrokenSceneIsRefusedAndTheOldOneStays) {
