@@ -26,7 +26,8 @@ Scene {
     PlayerInfo {}
     AviaryPage { id: aviary; tabButton: aviaryTab.button }
     CollectionPage { openButton: aviary.collectionButton }
-    BirdDetails {}
-    ShopPage { tabButton: shopTab.button }
-    MultiplayerMenu { openButton: landing.multiplayerModeButton }
+    // Each made in a frame of its own behind the wipe; they come last, as their canvases stack above the rest.
+    Deferred { BirdDetails {} }
+    Deferred { ShopPage { tabButton: shopTab.button } }
+    Deferred { MultiplayerMenu { openButton: landing.multiplayerModeButton } }
 }
