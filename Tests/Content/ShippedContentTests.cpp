@@ -1,6 +1,7 @@
 #include "Platform/Assets/Assets.h"
 #include "Platform/Assets/Qml.h"
 #include "Platform/Localization/LocalizedString.h"
+#include "Platform/Scene/Deferred.h"
 #include "Platform/Ui/SpriteCache.h"
 #include "Platform/Ui/Theme.h"
 #include "Tests/Support/EngineTest.h"
@@ -20,6 +21,9 @@ protected:
         std::vector<std::string> problems;
         try {
             const std::unique_ptr<QObject> root = Qml::Create<QObject>(key);
+            // A scene's parts are checked as the game makes them, with the rest of the file around them.
+            if (auto* scene = dynamic_cast<SceneObject*>(root.get()); scene && key.starts_with("Scenes/"))
+                Deferred::MakeAll(*scene);
             CheckProperties(*root, problems);
             for (const QObject* object : root->findChildren<QObject*>())
                 CheckProperties(*object, problems);
