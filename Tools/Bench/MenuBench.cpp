@@ -224,13 +224,16 @@ private:
     std::string _failure;
 };
 
-/// Prints the longest frame of each move until it is done, with its stepping, and each of its frames over 33 ms as
-/// `frame:total/stepping`, so that the one to look at can be found.
+/// Prints the longest frame of each move until it is done, with its stepping, the frame that stepped longest, and each
+/// of its frames over 33 ms as `frame:total/stepping`, so that the one to look at can be found. Stepping is what a
+/// scene's loading adds to a frame, and a busy machine stretches it less than the drawing.
 void PrintLongestFrames(const Tour& tour) {
     const std::vector<Tour::Frame>& frames = tour.Frames();
     struct Longest {
         double Total = 0;
         double Stepping = 0;
+        double MostStepping = 0;
+        std::size_t MostSteppingFrame = 0;
         std::string Over;
     };
     std::vector<Longest> moves(tour.Moves().size());
@@ -249,10 +252,15 @@ void PrintLongestFrames(const Tour& tour) {
             move.Total = total;
             move.Stepping = stepping;
         }
+        if (stepping > move.MostStepping) {
+            move.MostStepping = stepping;
+            move.MostSteppingFrame = frame - 1 - first;
+        }
     }
     for (std::size_t move = 0; move < moves.size(); ++move)
-        fmt::print(stderr, "{0:<28} longest {1:6.1f} ms (stepping {2:5.1f}){3}\n", tour.Moves()[move].Name,
-                   moves[move].Total, moves[move].Stepping, moves[move].Over);
+        fmt::print(stderr, "{0:<28} longest {1:6.1f} ms (stepping {2:5.1f}), most stepping {3:5.1f} in {4:3}{5}\n",
+                   tour.Moves()[move].Name, moves[move].Total, moves[move].Stepping, moves[move].MostStepping,
+                   moves[move].MostSteppingFrame, moves[move].Over);
 }
 
 /// The landing menu, its pages and a hole, at the game's cap of 60 frames a second on the real clock. An interval runs
