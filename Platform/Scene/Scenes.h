@@ -27,9 +27,10 @@ public:
     virtual ~SceneDisplay() = default;
     /// Stops drawing the world and what the scene shows now.
     virtual void Hold(Scene& scene) = 0;
-    /// Stops drawing the world alone, as when a hole is made in a scene that is already shown.
-    virtual void HoldWorld() = 0;
-    /// Draws one part more of what is held, the world first and then from the back. False once nothing is held.
+    /// Stops drawing the world alone, as when a hole is made in a scene that is already shown. False if it was held.
+    virtual bool HoldWorld() = 0;
+    /// Takes what is held a part further, the world first and then the canvases front to back: each part is first
+    /// prepared, drawn where the cover hides it, and shown whole a call later. False once nothing is held or prepared.
     virtual bool ShowMore() = 0;
     virtual void ShowAll() = 0;
 };

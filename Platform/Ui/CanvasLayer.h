@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickItem>
+#include "Platform/Ui/LayerItem.h"
 
 namespace pw {
 
@@ -8,7 +8,7 @@ class RectItem;
 
 /// Quick sorts only siblings, so every item that is sorted globally hangs from one of these, side by side on the
 /// stage. The layer stands in for the item's parent: it takes over its transform and its fade, but not its clip.
-class CanvasLayer final : public QQuickItem {
+class CanvasLayer final : public LayerItem {
 public:
     explicit CanvasLayer(RectItem& item);
 

@@ -9,6 +9,7 @@
 #include "Platform/Ui/FrameTimer.h"
 #include "Platform/Ui/Image.h"
 #include "Platform/Ui/Input.h"
+#include "Platform/Ui/LayerItem.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/Pointers.h"
 #include "Platform/Ui/RectItem.h"
@@ -35,7 +36,7 @@ public:
     ~GameWindow() override;
 
     void Hold(Scene& scene) override;
-    void HoldWorld() override;
+    bool HoldWorld() override;
     bool ShowMore() override;
     void ShowAll() override;
 
@@ -44,7 +45,7 @@ public:
     bool Draw();
 
     QQuickItem Stage;
-    QQuickItem Backdrop;
+    LayerItem Backdrop;
     std::optional<Rect> SafeArea;
     std::vector<Rect> Cutouts;
 
@@ -53,10 +54,15 @@ private:
     QObject* focusObject() const override { return const_cast<GameWindow*>(this); }
     void AnswerKeyboard(QInputMethodQueryEvent& query);
 
+    /// Shows whole what was being prepared, or only `layer` of it.
+    void FinishPreparing(const LayerItem* layer = nullptr);
+
     bool _needsDrawing = false;
     /// The world, then the canvases front to back: the page under the others is shown last, just before the wipe
     /// uncovers it.
-    std::vector<QPointer<QQuickItem>> _held;
+    std::vector<QPointer<LayerItem>> _held;
+    /// Drawn in a corner this frame, and shown whole in the next.
+    std::vector<QPointer<LayerItem>> _preparing;
 };
 
 std::unique_ptr<GameWindow> s_window;
@@ -130,39 +136,69 @@ void GameWindow::Hold(Scene& scene) {
     HoldWorld();
     // A layer whose item is hidden costs nothing to show.
     for (RectItem* item : CanvasLayer::Items()) {
-        QQuickItem& layer = *item->parentItem();
+        auto& layer = static_cast<CanvasLayer&>(*item->parentItem());
         if (item->GetScene() == &scene && item->isVisible() && layer.isVisible()) {
+            FinishPreparing(&layer);
             layer.setVisible(false);
             _held.emplace_back(&layer);
         }
     }
+    // Front to back, whichever hold found them: the page under the others is then still shown last.
+    const std::vector<RectItem*> order = CanvasLayer::Items();
+    const auto rank = [&](const QPointer<LayerItem>& layer) {
+        if (layer == &Backdrop)
+            return std::ptrdiff_t{-1};
+        const auto found = std::ranges::find(order, layer.get(), &QQuickItem::parentItem);
+        return std::distance(order.begin(), found);
+    };
+    std::ranges::stable_sort(_held, {}, rank);
 }
 
-void GameWindow::HoldWorld() {
+bool GameWindow::HoldWorld() {
     // The world is shown first.
-    if (Backdrop.isVisible()) {
-        Backdrop.setVisible(false);
-        _held.emplace(_held.begin(), &Backdrop);
-    }
+    if (!Backdrop.isVisible())
+        return false;
+    FinishPreparing(&Backdrop);
+    Backdrop.setVisible(false);
+    _held.emplace(_held.begin(), &Backdrop);
+    return true;
 }
 
 bool GameWindow::ShowMore() {
-    // The world, which costs the most, alone; then two canvases at a time, as a page of the main menu has a dozen and
-    // the first drawing of four of them took a frame of 35 to 41 ms on the way back to the menus after a hole.
-    constexpr std::ptrdiff_t CanvasesAtOnce = 2;
-    const std::ptrdiff_t count = _held.empty() ? 0 : _held.front() == &Backdrop ? 1 : CanvasesAtOnce;
-    const auto shown = _held.begin() + std::min(count, std::ssize(_held));
-    for (auto layer = _held.begin(); layer != shown; ++layer) {
-        if (*layer)
+    // One part at a time: what a part's first drawing costs falls in the frame that prepares it (making its nodes,
+    // uploading its pictures, the renderer's new shader states), and preparing two of the main menu's canvases at
+    // once took as long as an ordinary frame of the landing menu over again. Showing a part whole then costs what
+    // any later frame pays for it.
+    FinishPreparing();
+    const std::ptrdiff_t count = _held.empty() ? 0 : 1;
+    const auto taken = _held.begin() + std::min(count, std::ssize(_held));
+    for (auto layer = _held.begin(); layer != taken; ++layer) {
+        if (*layer) {
+            (*layer)->SetPreparing(true);
             (*layer)->setVisible(true);
+            _preparing.push_back(*layer);
+        }
     }
-    _held.erase(_held.begin(), shown);
-    return !_held.empty();
+    _held.erase(_held.begin(), taken);
+    return !_held.empty() || !_preparing.empty();
 }
 
 void GameWindow::ShowAll() {
-    while (ShowMore()) {
+    FinishPreparing();
+    for (const QPointer<LayerItem>& layer : std::exchange(_held, {})) {
+        if (layer)
+            layer->setVisible(true);
     }
+}
+
+void GameWindow::FinishPreparing(const LayerItem* layer) {
+    std::erase_if(_preparing, [&](const QPointer<LayerItem>& preparing) {
+        if (layer && preparing != layer)
+            return false;
+        if (preparing)
+            preparing->SetPreparing(false);
+        return true;
+    });
 }
 
 void GameWindow::Fit() {

@@ -3,6 +3,7 @@
 #include "Platform/Core/TypeName.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/Ui/Label.h"
+#include "Platform/Ui/LayerItem.h"
 #include "Platform/Ui/Screen.h"
 #include "Platform/Ui/ScrollView.h"
 #include "Platform/Ui/Slider.h"
@@ -153,6 +154,11 @@ bool IsShown(const SceneObject& object) {
     // A layer of a scene that is being shown a part a frame may not be drawn yet.
     if (!item->isVisible())
         return false;
+    // Nor a layer that is being prepared, in a corner under the cover.
+    for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (const auto* layer = dynamic_cast<const LayerItem*>(parent); layer && layer->IsPreparing())
+            return false;
+    }
     if (const auto* label = dynamic_cast<const Label*>(item); label && (!label->IsEnabled() || label->Alpha() == 0))
         return false;
     const Rect part = PartInView(*item);

@@ -99,15 +99,18 @@ void TransitionManager::DrawWorldInNextFrame() {
     SceneDisplay* display = Scenes::Display();
     if (!display || !s_instance || s_instance->_position != Covered || !s_instance->_blocksInput)
         return;
-    display->HoldWorld();
-    s_instance->_worldShown = s_instance->ShowWorldInNextFrame();
+    // A world that a transition holds is shown first, as a part of the scene.
+    if (display->HoldWorld())
+        s_instance->_worldShown = s_instance->ShowWorldInNextFrame();
 }
 
 Task<> TransitionManager::ShowWorldInNextFrame() {
-    co_await NextFrame();
-    // The world is the first of what is held.
-    if (SceneDisplay* display = Scenes::Display())
-        display->ShowMore();
+    // The world is the first of what is held: it is prepared in the next frame and shown in the one after.
+    for (int call = 0; call < 2; ++call) {
+        co_await NextFrame();
+        if (SceneDisplay* display = Scenes::Display())
+            display->ShowMore();
+    }
 }
 
 // A covered screen takes no taps, as the player cannot see what they would press; what the uncovering shows takes

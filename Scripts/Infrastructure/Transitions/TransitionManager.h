@@ -35,8 +35,9 @@ public:
     Task<> FullTransitionToSceneAsync(std::string sceneName);
     /// Uncovers the screen at once. A fade that this interrupts completes normally.
     void Clear();
-    /// While the screen is covered, holds the world back from this frame's drawing and shows it in the next, so that
-    /// what this frame made in it is first drawn in a frame of its own. Uncovering shows it at once.
+    /// While the screen is covered, holds the world back from this frame's drawing, prepares it under the cover in the
+    /// next and shows it in the one after, so that what this frame made in it is first drawn in frames of its own.
+    /// Uncovering shows it at once.
     static void DrawWorldInNextFrame();
 
     /// 0 is clear, 0.5 covered, and 1 clear again with the cover gone past.

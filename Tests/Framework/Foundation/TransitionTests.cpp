@@ -57,32 +57,47 @@ TEST_F(Transitions, ASceneThatCannotLoadFailsTheTaskAndLeavesTheScreenClear) {
     }
 }
 
-/// Whether the world is held back from drawing, as the game's window keeps it.
+/// Whether the world is held back from drawing, or only prepared under the cover, as the game's window keeps it.
 class WorldDisplay final : public SceneDisplay {
 public:
+    enum class World { Shown, Held, Prepared };
+
     WorldDisplay() { Scenes::SetDisplay(this); }
     ~WorldDisplay() override { Scenes::SetDisplay(nullptr); }
 
     void Hold(Scene&) override { HoldWorld(); }
-    void HoldWorld() override { IsWorldHeld = true; }
-    bool ShowMore() override { return IsWorldHeld = false; }
-    void ShowAll() override { IsWorldHeld = false; }
+    bool HoldWorld() override {
+        if (State != World::Shown)
+            return false;
+        State = World::Held;
+        return true;
+    }
+    bool ShowMore() override {
+        State = State == World::Held ? World::Prepared : World::Shown;
+        return State != World::Shown;
+    }
+    void ShowAll() override { State = World::Shown; }
 
-    bool IsWorldHeld = false;
+    World State = World::Shown;
 };
 
-TEST_F(Transitions, WhatAFrameMakesBehindTheCoverIsDrawnInTheNextAndUncoveringShowsItAtOnce) {
+TEST_F(Transitions, WhatAFrameMakesBehindTheCoverIsPreparedAndShownInFramesOfItsOwnAndUncoveringShowsItAtOnce) {
+    using World = WorldDisplay::World;
     WorldDisplay display;
     TransitionManager::DrawWorldInNextFrame();
-    EXPECT_FALSE(display.IsWorldHeld);
+    EXPECT_EQ(display.State, World::Shown);
 
     const Task<> covering = Wipe.HalfTransitionToSceneAsync("Next");
     ASSERT_TRUE(StepUntil([&] { return covering.IsCompletedSuccessfully(); }));
-    ASSERT_FALSE(display.IsWorldHeld);
+    ASSERT_EQ(display.State, World::Shown);
+    // Asked twice in a frame, it still takes the world one step a frame.
     TransitionManager::DrawWorldInNextFrame();
-    EXPECT_TRUE(display.IsWorldHeld);
+    TransitionManager::DrawWorldInNextFrame();
+    EXPECT_EQ(display.State, World::Held);
     Step();
-    EXPECT_FALSE(display.IsWorldHeld);
+    EXPECT_EQ(display.State, World::Prepared);
+    Step();
+    EXPECT_EQ(display.State, World::Shown);
 
     for (const auto uncover :
          {+[](TransitionManager& wipe) { wipe.FadeOutAsync(); }, +[](TransitionManager& wipe) { wipe.Clear(); }}) {
@@ -91,11 +106,11 @@ TEST_F(Transitions, WhatAFrameMakesBehindTheCoverIsDrawnInTheNextAndUncoveringSh
             ASSERT_TRUE(StepUntil([&] { return fade.IsCompletedSuccessfully(); }));
         }
         TransitionManager::DrawWorldInNextFrame();
-        ASSERT_TRUE(display.IsWorldHeld);
+        ASSERT_EQ(display.State, World::Held);
         uncover(Wipe);
-        EXPECT_FALSE(display.IsWorldHeld);
+        EXPECT_EQ(display.State, World::Shown);
         ASSERT_TRUE(StepUntil([] { return !TransitionManager::IsTransitioning(); }));
-        EXPECT_FALSE(display.IsWorldHeld);
+        EXPECT_EQ(display.State, World::Shown);
     }
 }
 
