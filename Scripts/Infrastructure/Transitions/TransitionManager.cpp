@@ -48,7 +48,10 @@ void TransitionManager::OnCreated() {
 
 void TransitionManager::OnFrameUpdate() {
     const bool wasLingering = IsLingering();
-    _coveredSeconds = _position == Covered ? _coveredSeconds + Time::UnscaledDeltaTime() : 0;
+    // A scene that is being shown a part a frame is ready, and a sign of waiting would only flash up before the wipe
+    // uncovers it: those frames do not count, though a sign that shows already stays.
+    const float waited = _isShowingParts ? 0 : Time::UnscaledDeltaTime();
+    _coveredSeconds = _position == Covered ? _coveredSeconds + waited : 0;
     if (IsLingering() != wasLingering)
         Q_EMIT WipeChanged();
 }
@@ -142,7 +145,11 @@ Task<> TransitionManager::CreateHalfTransitionAwaitable(std::string sceneName) {
     // The new scene starts and lays itself out before anyone uncovers it, and is drawn for the first time a part a
     // frame, as drawing it all at once would stop the wipe for several frames. It is held as soon as it is added, and
     // again after its `OnStarted`s, which make more of it, in the next frame.
-    const Finally shown(ShowAllHeld);
+    const Finally shown([self = Ref<TransitionManager>(this)] {
+        if (self)
+            self->_isShowingParts = false;
+        ShowAllHeld();
+    });
     const auto hold = [] {
         if (SceneDisplay* display = Scenes::Display())
             display->Hold(Scenes::Active());
@@ -150,6 +157,7 @@ Task<> TransitionManager::CreateHalfTransitionAwaitable(std::string sceneName) {
     hold();
     co_await NextFrame();
     hold();
+    _isShowingParts = true;
     do
         co_await NextFrame();
     while (Scenes::Display() && Scenes::Display()->ShowMore());

@@ -44,7 +44,8 @@ public:
     float Position() const { return _position; }
     /// Only while the wipe covers the screen, not while it uncovers it.
     bool BlocksInput() const { return _blocksInput; }
-    /// The screen has been covered for `LingerSeconds` or longer, as while the next scene gets ready.
+    /// The screen has been covered for `LingerSeconds` or longer, as while the next scene gets ready, not counting
+    /// the frames that show a ready scene a part at a time.
     bool IsLingering() const { return _blocksInput && _coveredSeconds >= LingerSeconds; }
 
 Q_SIGNALS:
@@ -68,6 +69,8 @@ private:
     bool _isWaitingForFadeOut = false;
     float _position = 0;
     bool _blocksInput = false;
+    /// The new scene is ready, and is being shown a part a frame under the cover.
+    bool _isShowingParts = false;
     float _coveredSeconds = 0;
 };
 

@@ -114,6 +114,34 @@ TEST_F(Transitions, WhatAFrameMakesBehindTheCoverIsPreparedAndShownInFramesOfIts
     }
 }
 
+/// Holds a scene that takes a second of frames to show a part at a time.
+class SlowDisplay final : public SceneDisplay {
+public:
+    SlowDisplay() { Scenes::SetDisplay(this); }
+    ~SlowDisplay() override { Scenes::SetDisplay(nullptr); }
+
+    void Hold(Scene&) override { PartsLeft = 60; }
+    bool HoldWorld() override { return false; }
+    bool ShowMore() override { return PartsLeft > 0 && --PartsLeft > 0; }
+    void ShowAll() override { PartsLeft = 0; }
+
+    int PartsLeft = 0;
+};
+
+TEST_F(Transitions, AReadySceneShownAPartAFrameRaisesNoSignOfWaiting) {
+    SlowDisplay display;
+    const Task<> transition = Wipe.HalfTransitionToSceneAsync("Next");
+    ASSERT_TRUE(StepUntil([&] { return display.PartsLeft > 0; }));
+    while (!transition.IsCompleted()) {
+        Step();
+        ASSERT_FALSE(Wipe.IsLingering()) << display.PartsLeft << " parts left";
+    }
+    EXPECT_TRUE(transition.IsCompletedSuccessfully());
+    // Still covered, the wait counts again.
+    Step(30);
+    EXPECT_TRUE(Wipe.IsLingering());
+}
+
 TEST_F(Transitions, ClearingInterruptsAFadeWithoutFailingIt) {
     const Task<> fade = Wipe.FadeInAsync();
     Step(5);
