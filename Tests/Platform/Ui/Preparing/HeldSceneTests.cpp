@@ -17,13 +17,15 @@ protected:
             GTEST_SKIP() << "There is no display.";
         Screen::Resize({640, 360});
         Screen::Show("Held scene");
-        Show(R"(RectItem {
+        _root = &Show(R"(RectItem {
             Box { color: 'red'; Canvas { sortingOrder: 1 } }
             Box { anchor: Anchor.LeftEdge; size: '600,0'; color: 'blue'; Canvas { sortingOrder: 2 } } })");
         Step();
     }
 
     static SceneDisplay& Display() { return *Scenes::Display(); }
+
+    SceneObject* _root = nullptr;
 
     /// Which of the two canvases is drawn: in the window's top left corner, over the rest of the red one, and over
     /// the blue one, as "r", "b" or "-" for neither.
@@ -75,6 +77,25 @@ TEST_F(HeldScene, HoldingAgainOrShowingAllLeavesNothingOnlyPrepared) {
     Step();
     EXPECT_EQ(Drawn(), "brb");
     EXPECT_FALSE(Display().ShowMore());
+}
+
+TEST_F(HeldScene, APartThatIsDestroyedWhileHeldOrPreparedIsLeftOut) {
+    Display().Hold(Scenes::Active());
+    Display().ShowMore();
+    Display().ShowMore();
+    Step();
+    ASSERT_EQ(Drawn(), "b--");
+
+    // As when the game quits during the hand-over: the blue canvas goes while it is prepared, the red while held.
+    _root->DestroyImmediate();
+    Step();
+    EXPECT_EQ(Drawn(), "---");
+    int calls = 0;
+    while (Display().ShowMore())
+        ASSERT_LT(++calls, 3);
+    Display().ShowAll();
+    Step();
+    EXPECT_EQ(Drawn(), "---");
 }
 
 } // namespace
