@@ -107,7 +107,8 @@ class SettledView : public GameOnAHole, public testing::WithParamInterface<const
 // the controls on every screen. The sinkhole's cup lies below its tee: on 4:3 that view once showed only the top of
 // the flag, beside a flap button. The cornice's cup sat on a shelf too high above the tee, and the top edge cut its
 // flag between the counter and the restart button. The fall's cup lay too far below and beyond its tee, by the flap
-// button or off the edge.
+// button or off the edge. The bank shot's cup lay so far below its tee that the only views clear of the controls
+// looked up from the tee, with the cup and the bumper under the bottom edge.
 TEST_P(SettledView, ShowsTheCupWholeAndClearOfTheControls) {
     const std::string hole = GetParam();
     const TeeSights sights = TeeSights::Of(*LoadHole(Assets::Path(hole + ".hole")));
@@ -129,7 +130,7 @@ TEST_P(SettledView, ShowsTheCupWholeAndClearOfTheControls) {
 
 INSTANTIATE_TEST_SUITE_P(Holes, SettledView,
                          testing::Values("Courses/Dunes/DuneSea/06", "Courses/Frost/Summit/02",
-                                         "Courses/Frost/IcicleHall/08"));
+                                         "Courses/Frost/IcicleHall/08", "Courses/Frost/Snowballs/05"));
 
 // The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
 // so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.
