@@ -2,7 +2,8 @@
 
 #include "Platform/Scene/SceneObject.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace pw {
@@ -15,13 +16,11 @@ public:
     /// Whether `first` and every object above it stand as they did at the last call, to the bit (`nullptr` is an empty
     /// chain); remembers them as they stand now.
     bool IsUnmoved(const SceneObject* first) {
-        static_assert(sizeof(Pose) == sizeof(void*) + 6 * sizeof(float));
         std::size_t depth = 0;
         bool isUnmoved = true;
         for (const SceneObject* link = first; link; link = link->Parent(), ++depth) {
-            const Pose pose{link, link->LocalPosition(), link->LocalScale(), link->LocalRotation()};
-            // By bits: -0 and 0 are equal as numbers but may lead to other bits.
-            if (depth < _chain.size() && std::memcmp(&_chain[depth], &pose, sizeof pose) == 0)
+            const Pose pose = Pose::Of(*link);
+            if (depth < _chain.size() && _chain[depth].IsSame(pose))
                 continue;
             isUnmoved = false;
             if (depth == _chain.size())
@@ -37,12 +36,25 @@ public:
     }
 
 private:
+    /// Held as bits: -0 and 0 are equal as numbers but may lead to other bits. Compared a field at a time, straight
+    /// from the registers that the getters fill: a pose put together in memory and compared as bytes was read back
+    /// before its parts had all been written, which stalled the processor at every link.
     struct Pose {
         const SceneObject* Object;
-        Vec2 Position, Scale;
-        float Rotation;
-        /// Compared byte for byte, so that no padding is left undefined.
-        float Unused = 0;
+        std::uint64_t Position, Scale;
+        std::uint32_t Rotation;
+
+        static Pose Of(const SceneObject& object) {
+            static_assert(sizeof(Vec2) == sizeof(std::uint64_t));
+            return {&object, std::bit_cast<std::uint64_t>(object.LocalPosition()),
+                    std::bit_cast<std::uint64_t>(object.LocalScale()),
+                    std::bit_cast<std::uint32_t>(object.LocalRotation())};
+        }
+
+        bool IsSame(const Pose& other) const {
+            return ((Object != other.Object) | (Position != other.Position) | (Scale != other.Scale) |
+                    (Rotation != other.Rotation)) == 0;
+        }
     };
 
     std::vector<Pose> _chain;
