@@ -15,8 +15,10 @@ constexpr int PositionIterations = 3;
 
 constexpr float RayReach = 2048;
 
+} // namespace
+
 /// The nearest solid hit that a cast has reported.
-struct Nearest {
+struct RayNearest {
     bool (*IsIgnored)(Collider2D&) = nullptr;
     std::optional<RaycastHit2D> Hit;
     /// Of the ray, of `Hit`.
@@ -42,22 +44,31 @@ struct Nearest {
     }
 };
 
-/// Box2D's walk along a ray, which also keeps the shapes that it reaches, but for those of listening bodies.
+/// Box2D's walk along a ray, which also keeps the shapes that it reaches, but for those of listening bodies. Given
+/// the ray's origin, it also finds the last shape in its order that holds the origin: every shape whose box holds the
+/// origin is reached, as the walk's box always does, and in the order of a walk of the tree for the origin's box.
 struct RayWalk {
     const b2BroadPhase& Tree;
-    Nearest& Found;
+    RayNearest& Found;
     std::vector<std::pair<b2Fixture*, int>>* Met;
+    const b2AABB* Origin = nullptr;
+    b2Fixture* Holder = nullptr;
     bool HasEnded = false;
 
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
         const auto& proxy = *static_cast<const b2FixtureProxy*>(Tree.GetUserData(proxyId));
         if (Met && proxy.fixture->GetFilterData().groupIndex != PhysicsScene::ListenerGroup)
             Met->emplace_back(proxy.fixture, proxy.childIndex);
+        if (Origin && b2TestOverlap(Tree.GetFatAABB(proxyId), *Origin) && Found.Stops(*proxy.fixture) &&
+            proxy.fixture->TestPoint(Origin->lowerBound))
+            Holder = proxy.fixture;
         const float value = Found.Test(*proxy.fixture, proxy.childIndex, input);
         HasEnded = HasEnded || value == 0;
         return value;
     }
 };
+
+namespace {
 
 /// The box of the ray as far as `fraction` of it, as Box2D's walk works it out.
 b2AABB SegmentBox(b2Vec2 from, b2Vec2 to, float fraction) {
@@ -96,20 +107,33 @@ void PhysicsScene::NoteShapesMoved(const RigidBody2D& body) {
         HaveOtherShapesMovedSinceStep = true;
 }
 
+// A body that is in the tree and has been needed since its last step would not change by being brought back, and most
+// bodies are so most of the time: their reach need not be measured.
+bool PhysicsScene::IsUnparkedAndNeeded(const RigidBody2D& body) {
+    return body._unneededSteps == 0 && body._body->IsEnabled();
+}
+
 void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
     for (RigidBody2D* body : Bodies) {
-        if (!body->_tracker && body->MayComeWithin(radius, centre))
+        if (!body->_tracker && !IsUnparkedAndNeeded(*body) && body->MayComeWithin(radius, centre))
             body->Unpark();
     }
 }
 
-void PhysicsScene::UnparkAlong(Vec2 from, Vec2 to) {
+bool PhysicsScene::UnparkAlong(Vec2 from, Vec2 to) {
     const Vec2 line = to - from;
+    bool hasBroughtBack = false;
     for (RigidBody2D* body : Bodies) {
+        if (IsUnparkedAndNeeded(*body))
+            continue;
         const Vec2 nearest = Lerp(from, to, Dot(body->Position() - from, line) / line.LengthSquared());
-        if (Distance(nearest, body->Position()) <= body->_reach)
+        if (Distance(nearest, body->Position()) <= body->_reach) {
+            const bool wasParked = !body->_body->IsEnabled();
             body->Unpark();
+            hasBroughtBack = hasBroughtBack || (wasParked && body->_body->IsEnabled());
+        }
     }
+    return hasBroughtBack;
 }
 
 void PhysicsScene::Step(float deltaTime) {
@@ -281,7 +305,7 @@ std::vector<Collider2D*> PhysicsScene::Overlapping(Collider2D& collider) {
 std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 origin, Vec2 direction,
                                                   bool (*isIgnored)(Collider2D&)) {
     AttachPending();
-    Nearest nearest;
+    RayNearest nearest;
     nearest.IsIgnored = isIgnored;
     const b2AABB at{ToBox2D(origin), ToBox2D(origin)};
     const Vec2 end = origin + direction * RayReach;
@@ -318,8 +342,28 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
             if (b2TestOverlap(tree.GetFatAABB(proxyOf(fixture, child)), at))
                 holdsOrigin(*fixture, child);
         }
-    } else {
+    } else if (direction == Vec2()) {
         QueryTree(at, holdsOrigin);
+    } else {
+        // The walk along the ray finds what holds the origin as well, and stands if bringing back the parked bodies
+        // near the ray adds nothing to the tree.
+        _rayMet.clear();
+        RayWalk walk{tree, nearest, known ? &_rayMet : nullptr, &at};
+        tree.RayCast(&walk, b2RayCastInput{from, to, 1.0f});
+        if (walk.HasEnded) {
+            // A hit at the origin ended the walk before it had reached every shape that may hold it.
+            nearest.Hit.reset();
+            QueryTree(at, holdsOrigin);
+        } else if (walk.Holder) {
+            nearest.Hit = {&ColliderOf(*walk.Holder), origin, -direction, 0};
+        } else if (!UnparkAlong(origin, end)) {
+            if (known)
+                Remember(*known, from, to, nearest, walk);
+            return nearest.Hit;
+        } else {
+            nearest.Hit.reset();
+            return CastFreshRay(known, from, to, nearest);
+        }
     }
     if (nearest.Hit || direction == Vec2()) {
         if (known && !mayReplay)
@@ -354,26 +398,36 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
         nearest.Hit.reset();
     }
 
+    return CastFreshRay(known, from, to, nearest);
+}
+
+std::optional<RaycastHit2D> PhysicsScene::CastFreshRay(RayNeighbours* known, b2Vec2 from, b2Vec2 to,
+                                                       RayNearest& nearest) {
     _rayMet.clear();
-    RayWalk walk{tree, nearest, known ? &_rayMet : nullptr};
-    tree.RayCast(&walk, b2RayCastInput{from, to, 1.0f});
-    if (known) {
-        known->From = from;
-        known->To = to;
-        known->Fraction = nearest.Hit ? nearest.Fraction : 1;
-        known->Near.Box = SegmentBox(from, to, known->Fraction);
-        // Those that the walk reached before a nearer hit cut the ray short cannot change its end.
-        std::erase_if(_rayMet, [&](const auto& shape) {
-            return !b2TestOverlap(tree.GetFatAABB(proxyOf(shape.first, shape.second)), known->Near.Box);
-        });
-        known->Near.Shapes.swap(_rayMet);
-        known->Near.Removals = ShapeRemovals;
-        // A walk that a hit at the origin ended has not met all that it would have.
-        known->Near.IsValid = !walk.HasEnded;
-        if (known->Near.IsValid && std::ranges::find(Rays, &known->Near) == Rays.end())
-            Rays.push_back(&known->Near);
-    }
+    RayWalk walk{World.GetContactManager().m_broadPhase, nearest, known ? &_rayMet : nullptr};
+    walk.Tree.RayCast(&walk, b2RayCastInput{from, to, 1.0f});
+    if (known)
+        Remember(*known, from, to, nearest, walk);
     return nearest.Hit;
+}
+
+void PhysicsScene::Remember(RayNeighbours& known, b2Vec2 from, b2Vec2 to, const RayNearest& nearest,
+                            const RayWalk& walk) {
+    known.From = from;
+    known.To = to;
+    known.Fraction = nearest.Hit ? nearest.Fraction : 1;
+    known.Near.Box = SegmentBox(from, to, known.Fraction);
+    // Those that the walk reached before a nearer hit cut the ray short cannot change its end.
+    std::erase_if(_rayMet, [&](const auto& shape) {
+        const int32 proxy = (shape.first->*FixtureProxies::Proxies)[shape.second].proxyId;
+        return !b2TestOverlap(walk.Tree.GetFatAABB(proxy), known.Near.Box);
+    });
+    known.Near.Shapes.swap(_rayMet);
+    known.Near.Removals = ShapeRemovals;
+    // A walk that a hit at the origin ended has not met all that it would have.
+    known.Near.IsValid = !walk.HasEnded;
+    if (known.Near.IsValid && std::ranges::find(Rays, &known.Near) == Rays.end())
+        Rays.push_back(&known.Near);
 }
 
 RaycastMemo::RaycastMemo() : _known(std::make_unique<RayNeighbours>()) {}

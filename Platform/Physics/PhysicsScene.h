@@ -9,10 +9,11 @@
 namespace pw {
 
 class RigidBody2D;
+struct RayNearest;
+struct RayWalk;
 
-/// The shapes whose boxes reached a circle's box at the last walk of the tree, listening bodies left out. They stand
-/// for a walk while the circle stays where it was and no shape has been added to the tree, moved or taken out of it
-/// anywhere near.
+/// The shapes whose boxes reached `Box` at the last walk of the tree, listening bodies left out. They stand for a walk
+/// of any box within it while no shape has been added to the tree, moved or taken out of it anywhere near.
 struct CircleNeighbours {
     b2AABB Box{};
     std::vector<std::pair<b2Fixture*, int>> Shapes;
@@ -73,7 +74,8 @@ public:
     void AttachPending();
     /// These bring back the parked bodies that may touch the circle or the line, so that Box2D sees them.
     void UnparkNear(Vec2 centre, float radius);
-    void UnparkAlong(Vec2 from, Vec2 to);
+    /// True if it brought any back.
+    bool UnparkAlong(Vec2 from, Vec2 to);
     std::vector<Collider2D*> Overlapping(Collider2D& collider);
 
     /// Calls `visit(fixture, child)` for each shape, or edge of a chain, that may reach into `box`.
@@ -123,7 +125,10 @@ public:
     }
 
     /// `QueryCircle` for a circle that is often still, such as a held bird's: while nothing near it changes, the
-    /// shapes that the last walk met take the walk's place, in the walk's order.
+    /// shapes that the last walk met take the walk's place, in the walk's order. The walk is made for a box larger
+    /// than the circle's, so that a circle carried a little way, as on moving ground, can keep what it met: the shapes
+    /// that reach a box within the walk's are among those that the walk met, and a walk of the tree meets them in the
+    /// same order whichever box it is made for, as it passes over only the parts whose boxes miss its own.
     template <class Visit>
     void QueryStillCircle(CircleNeighbours& known, Vec2 centre, float radius, Visit visit) {
         const b2AABB box = CircleBox(centre, radius);
@@ -132,22 +137,24 @@ public:
             if (const auto contact = TouchCircle(fixture, child, centre, radius))
                 visit(ColliderOf(fixture), child, *contact);
         };
-        if (known.IsValid && !HaveShapesMovedSinceStep && known.Removals == ShapeRemovals &&
-            FromBox2D(known.Box.lowerBound) == FromBox2D(box.lowerBound) &&
-            FromBox2D(known.Box.upperBound) == FromBox2D(box.upperBound)) {
-            KeepAsWalk(known.Shapes, box);
-            for (const auto& [fixture, child] : known.Shapes)
+        if (known.IsValid && !HaveShapesMovedSinceStep && known.Removals == ShapeRemovals && known.Box.Contains(box)) {
+            _stillShapes = known.Shapes;
+            KeepAsWalk(_stillShapes, box);
+            for (const auto& [fixture, child] : _stillShapes)
                 touch(*fixture, child);
             return;
         }
         known.Shapes.clear();
-        QueryTree(box, [&](b2Fixture& fixture, int child) {
+        const b2AABB walked = Padded(box, StillCirclePadding);
+        const b2BroadPhase& tree = World.GetContactManager().m_broadPhase;
+        QueryTree(walked, [&](b2Fixture& fixture, int child) {
             if (fixture.GetFilterData().groupIndex == ListenerGroup)
                 return;
             known.Shapes.emplace_back(&fixture, child);
-            touch(fixture, child);
+            if (b2TestOverlap(tree.GetFatAABB((fixture.*FixtureProxies::Proxies)[child].proxyId), box))
+                touch(fixture, child);
         });
-        known.Box = box;
+        known.Box = walked;
         known.Removals = ShapeRemovals;
         known.IsValid = true;
     }
@@ -195,10 +202,21 @@ private:
 
     PhysicsScene();
 
+    /// How far beyond a still circle's box its walk of the tree reaches, in units. A larger box makes each walk dearer,
+    /// and stale more often, as more moves near it.
+    static constexpr float StillCirclePadding = 0.25f;
+
     static b2AABB CircleBox(Vec2 centre, float radius) {
         const Vec2 reach = Vec2::All(radius);
         return {ToBox2D(centre - reach), ToBox2D(centre + reach)};
     }
+
+    static b2AABB Padded(const b2AABB& box, float padding) {
+        const b2Vec2 pad(padding, padding);
+        return {box.lowerBound - pad, box.upperBound + pad};
+    }
+
+    static bool IsUnparkedAndNeeded(const RigidBody2D& body);
 
     template <class Visit>
     void QueryCircleInTree(const b2AABB& box, Vec2 centre, float radius, Visit& visit) {
@@ -210,6 +228,9 @@ private:
         });
     }
 
+    /// The end of `CastRay`: the walk along the ray, after the shapes that hold its origin.
+    std::optional<RaycastHit2D> CastFreshRay(RayNeighbours* known, b2Vec2 from, b2Vec2 to, RayNearest& nearest);
+    void Remember(RayNeighbours& known, b2Vec2 from, b2Vec2 to, const RayNearest& nearest, const RayWalk& walk);
     /// Keeps the shapes that a walk of the tree for `box` meets, in its order.
     void KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box);
     /// Fills `_circleTouches`, or gives false where the tree must decide.
@@ -222,7 +243,7 @@ private:
 
     // Working space, kept so that a step allocates nothing.
     std::vector<CircleTouch> _circleTouches;
-    std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet;
+    std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet, _stillShapes;
 
     std::vector<ZonePiece> _zonePieces;
     /// What `SilentMoves` and `ShapeRemovals` were when `_zonePieces` was taken.

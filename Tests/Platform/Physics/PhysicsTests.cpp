@@ -230,6 +230,28 @@ TEST_F(Physics, ARayStopsAtTheFirstSolidAndAtOnceInsideOne) {
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}));
 }
 
+// A ray from inside solids hits the last of them that a walk of the tree meets, as a look around its origin finds them;
+// the walk along the ray finds them too, in its own order, which must come to the same.
+TEST_F(Physics, ARayFromInsideOverlappingSolidsHitsTheLastThatALookAroundItsOriginFinds) {
+    for (int i = 0; i < 5; ++i) {
+        const auto offset = static_cast<float>(i);
+        MakeBox(("box" + std::to_string(i)).c_str(), {0.3f * offset, 0.2f * static_cast<float>(i % 2)}, {2, 2}, false);
+    }
+    MakeBox("zone", {0.5f, 0}, {4, 4}, true);
+    std::vector<Overlap2D> around;
+    for (const Vec2 origin : {Vec2{0.25f, 0.1f}, Vec2{0.6f, 0}, Vec2{1.1f, 0.3f}}) {
+        Physics2D::OverlapCircle(origin, 0.001f, around);
+        std::erase_if(around, [](const Overlap2D& overlap) { return overlap.Collider->IsTrigger(); });
+        ASSERT_GE(around.size(), 3u);
+        for (const Vec2 direction : {Vec2{1, 0}, Vec2{0, -1}, Vec2{-0.6f, 0.8f}}) {
+            const auto hit = Physics2D::Raycast(origin, direction);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->Collider->Name(), around.back().Collider->Name());
+            EXPECT_EQ(hit->Distance, 0);
+        }
+    }
+}
+
 TEST_F(Physics, ASensorHearsSolidsAndZonesButNoBalls) {
     MakeFloor();
     MakeBox("zone", {10, 5}, {2, 2}, true);
@@ -292,6 +314,35 @@ TEST_F(Physics, AHeldBallHearsAZoneCarriedOverItAndTheEndOfALiftCarriedFromUnder
         Run(1);
     }
     EXPECT_THAT(ball.Take(), ElementsAre("end lift"));
+}
+
+// A held ball looks around afresh only when it has left the box of its last look or something has moved near it:
+// carried a little at a time past a row of zones, it must be in each one at the steps at which a fresh look finds it.
+TEST_F(Physics, AHeldBallCarriedALittleAtATimeIsInTheZonesThatAFreshLookFinds) {
+    for (int i = 0; i < 8; ++i) {
+        const float x = 1.3f * static_cast<float>(i) + 0.07f * static_cast<float>(i * i);
+        MakeBox(("zone" + std::to_string(i)).c_str(), {x, 0.5f + 0.3f * static_cast<float>(i % 4)}, {0.3f, 0.3f}, true);
+    }
+    Ball& ball = MakeBall({-2, 0.5f});
+    ball.Body->SetBodyType(BodyType2D::Kinematic);
+    std::vector<Overlap2D> found;
+    int stepsInAZone = 0;
+    for (int step = 0; step < 500; ++step) {
+        ball.Body->SetPosition(ball.Body->Position() + Vec2(0.03f, 0.001f));
+        ball.Take();
+        Run(1);
+        std::set<std::string> heard, fresh;
+        for (const std::string& what : ball.Take()) {
+            if (what.starts_with("in "))
+                heard.insert(what.substr(3));
+        }
+        Physics2D::OverlapCircle(ball.Body->Position(), 0.5f, found);
+        for (const Overlap2D& overlap : found)
+            fresh.insert(overlap.Collider->Name());
+        ASSERT_EQ(heard, fresh) << "at step " << step;
+        stepsInAZone += !fresh.empty();
+    }
+    EXPECT_GT(stepsInAZone, 100);
 }
 
 TEST_F(Physics, ABallHearsWhatAnotherBallsListenerPutOnItInTheSameStep) {
