@@ -169,6 +169,38 @@ bool RigidBody2D::MayComeWithin(float distance, Vec2 point) const {
     return _localBounds.Grown(distance).Contains(FromBox2D(_body->GetLocalPoint(ToBox2D(point))));
 }
 
+// These belong to the scene, and are here so that the tests of each body for them are compiled into them: they test
+// every body for every bird, ray and look around.
+
+// A body that is in the tree and has been needed since its last step would not change by being brought back, and most
+// bodies are so most of the time: their reach need not be measured.
+bool PhysicsScene::IsUnparkedAndNeeded(const RigidBody2D& body) {
+    return body._unneededSteps == 0 && body._body->IsEnabled();
+}
+
+void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
+    for (RigidBody2D* body : Bodies) {
+        if (!body->_tracker && !IsUnparkedAndNeeded(*body) && body->MayComeWithin(radius, centre))
+            body->Unpark();
+    }
+}
+
+bool PhysicsScene::UnparkAlong(Vec2 from, Vec2 to) {
+    const Vec2 line = to - from;
+    bool hasBroughtBack = false;
+    for (RigidBody2D* body : Bodies) {
+        if (IsUnparkedAndNeeded(*body))
+            continue;
+        const Vec2 nearest = Lerp(from, to, Dot(body->Position() - from, line) / line.LengthSquared());
+        if (Distance(nearest, body->Position()) <= body->_reach) {
+            const bool wasParked = !body->_body->IsEnabled();
+            body->Unpark();
+            hasBroughtBack = hasBroughtBack || (wasParked && body->_body->IsEnabled());
+        }
+    }
+    return hasBroughtBack;
+}
+
 void RigidBody2D::BeginStep(float deltaTime) {
     ParkIfUnneeded();
     if (_targetPosition)
