@@ -31,13 +31,13 @@ void RigidBody2D::OnCreated() {
 }
 
 void RigidBody2D::OnEnabled() {
-    _body->SetEnabled(true);
+    SetInTree(true);
     PhysicsScene::Instance().NoteShapesMoved(*this);
     ReadTransform();
 }
 
 void RigidBody2D::OnDisabled() {
-    _body->SetEnabled(false);
+    SetInTree(false);
     ++PhysicsScene::Instance().ShapeRemovals;
 }
 
@@ -127,18 +127,23 @@ void RigidBody2D::SetContactListener(IContactListener* listener) {
 // carried body that nothing has come near is taken out of the tree, and only its pose is kept up.
 void RigidBody2D::ParkIfUnneeded() {
     constexpr int Patience = 4;
-    if ((_targetPosition || _targetRotation) && !_tracker && _body->IsEnabled() && ++_unneededSteps > Patience) {
-        _body->SetEnabled(false);
+    if ((_targetPosition || _targetRotation) && !_tracker && _isInTree && ++_unneededSteps > Patience) {
+        SetInTree(false);
         ++PhysicsScene::Instance().ShapeRemovals;
     }
 }
 
 void RigidBody2D::Unpark() {
     _unneededSteps = 0;
-    if (!_body->IsEnabled() && IsActiveAndEnabled()) {
-        _body->SetEnabled(true);
+    if (!_isInTree && IsActiveAndEnabled()) {
+        SetInTree(true);
         PhysicsScene::Instance().NoteShapesMoved(*this);
     }
+}
+
+void RigidBody2D::SetInTree(bool isInTree) {
+    _body->SetEnabled(isInTree);
+    _isInTree = isInTree;
 }
 
 void RigidBody2D::MeasureReach() {
@@ -175,7 +180,7 @@ bool RigidBody2D::MayComeWithin(float distance, Vec2 point) const {
 // A body that is in the tree and has been needed since its last step would not change by being brought back, and most
 // bodies are so most of the time: their reach need not be measured.
 bool PhysicsScene::IsUnparkedAndNeeded(const RigidBody2D& body) {
-    return body._unneededSteps == 0 && body._body->IsEnabled();
+    return body._unneededSteps == 0 && body._isInTree;
 }
 
 void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
@@ -193,9 +198,9 @@ bool PhysicsScene::UnparkAlong(Vec2 from, Vec2 to) {
             continue;
         const Vec2 nearest = Lerp(from, to, Dot(body->Position() - from, line) / line.LengthSquared());
         if (Distance(nearest, body->Position()) <= body->_reach) {
-            const bool wasParked = !body->_body->IsEnabled();
+            const bool wasParked = !body->_isInTree;
             body->Unpark();
-            hasBroughtBack = hasBroughtBack || (wasParked && body->_body->IsEnabled());
+            hasBroughtBack = hasBroughtBack || (wasParked && body->_isInTree);
         }
     }
     return hasBroughtBack;

@@ -85,8 +85,19 @@ private:
     bool MayComeWithin(float distance, Vec2 point) const;
     void ParkIfUnneeded();
     void Unpark();
+    void SetInTree(bool isInTree);
 
+    // The scene tests every body for every bird and every beam by these first, one after another: they are kept
+    // together at the front, so that each test reads as little of the body as it can.
     b2Body* _body;
+    int _unneededSteps = 0;
+    /// How far `_localBounds` extends from the origin.
+    float _reach = 0;
+    /// Whether Box2D has the body in its tree, as `_body->IsEnabled()` says, without reading the body: every change
+    /// of the one goes through `SetInTree`.
+    bool _isInTree = false;
+    std::vector<Collider2D*> _colliders;
+    std::unique_ptr<ContactTracker> _tracker;
     BodyType2D _type = BodyType2D::Dynamic;
     float _mass = 1;
     // Records hold degrees, and a round trip through radians is not exact: these are the masters, and Box2D gets
@@ -96,18 +107,14 @@ private:
     Vec2 _force;
     std::optional<Vec2> _targetPosition;
     std::optional<float> _targetRotation;
-    /// The box around its origin and its shapes, in its own space, and how far that extends from the origin.
+    /// The box around its origin and its shapes, in its own space.
     Rect _localBounds;
-    float _reach = 0;
-    int _unneededSteps = 0;
     bool _isWritingTransform = false;
     /// The object's parents, and what they add up to: kept because a body writes its pose to its object after every
     /// step, and most parents never move.
     PoseChain _parents;
     Affine _parentsToLocal;
     float _parentsRotation = 0;
-    std::vector<Collider2D*> _colliders;
-    std::unique_ptr<ContactTracker> _tracker;
 };
 
 } // namespace pw
