@@ -161,6 +161,9 @@ public:
 
     /// Counts the times that shapes left the tree, which makes every `CircleNeighbours` stale.
     std::uint64_t ShapeRemovals = 0;
+    /// Counts the times that a body was made or destroyed, or left the tree, or began to be unneeded: between two
+    /// counts, no body but those of `MayBringBack` can be changed by being brought back.
+    std::uint64_t BringBackChanges = 0;
     /// Counts the times that Box2D moved shapes without `HaveShapesMovedSinceStep` being set: each step, and the
     /// settling of carried bodies after it.
     std::uint64_t SilentMoves = 0;
@@ -244,6 +247,12 @@ private:
     // Working space, kept so that a step allocates nothing.
     std::vector<CircleTouch> _circleTouches;
     std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet, _stillShapes;
+
+    /// The bodies that bringing back may change (and some that it no longer does), in the order of `Bodies`: they are
+    /// few, and bringing back looks for them for every body, bird and beam, every step.
+    const std::vector<RigidBody2D*>& MayBringBack();
+    std::vector<RigidBody2D*> _mayBringBack;
+    std::uint64_t _mayBringBackChanges = ~std::uint64_t{0};
 
     std::vector<ZonePiece> _zonePieces;
     /// What `SilentMoves` and `ShapeRemovals` were when `_zonePieces` was taken.

@@ -16,6 +16,7 @@ RigidBody2D::RigidBody2D() {
     definition.enabled = false;
     _body = PhysicsScene::Instance().World.CreateBody(&definition);
     PhysicsScene::Instance().Bodies.push_back(this);
+    ++PhysicsScene::Instance().BringBackChanges;
     ApplyMass();
 }
 
@@ -23,6 +24,7 @@ RigidBody2D::~RigidBody2D() {
     while (!_colliders.empty())
         _colliders.back()->Invalidate();
     std::erase(PhysicsScene::Instance().Bodies, this);
+    ++PhysicsScene::Instance().BringBackChanges;
     PhysicsScene::Instance().World.DestroyBody(_body);
 }
 
@@ -127,7 +129,11 @@ void RigidBody2D::SetContactListener(IContactListener* listener) {
 // carried body that nothing has come near is taken out of the tree, and only its pose is kept up.
 void RigidBody2D::ParkIfUnneeded() {
     constexpr int Patience = 4;
-    if ((_targetPosition || _targetRotation) && !_tracker && _isInTree && ++_unneededSteps > Patience) {
+    if (!(_targetPosition || _targetRotation) || _tracker || !_isInTree)
+        return;
+    if (_unneededSteps++ == 0)
+        ++PhysicsScene::Instance().BringBackChanges;
+    if (_unneededSteps > Patience) {
         SetInTree(false);
         ++PhysicsScene::Instance().ShapeRemovals;
     }
@@ -144,6 +150,8 @@ void RigidBody2D::Unpark() {
 void RigidBody2D::SetInTree(bool isInTree) {
     _body->SetEnabled(isInTree);
     _isInTree = isInTree;
+    if (!isInTree)
+        ++PhysicsScene::Instance().BringBackChanges;
 }
 
 void RigidBody2D::MeasureReach() {
@@ -183,8 +191,20 @@ bool PhysicsScene::IsUnparkedAndNeeded(const RigidBody2D& body) {
     return body._unneededSteps == 0 && body._isInTree;
 }
 
+const std::vector<RigidBody2D*>& PhysicsScene::MayBringBack() {
+    if (_mayBringBackChanges != BringBackChanges) {
+        _mayBringBack.clear();
+        for (RigidBody2D* body : Bodies) {
+            if (!IsUnparkedAndNeeded(*body))
+                _mayBringBack.push_back(body);
+        }
+        _mayBringBackChanges = BringBackChanges;
+    }
+    return _mayBringBack;
+}
+
 void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
-    for (RigidBody2D* body : Bodies) {
+    for (RigidBody2D* body : MayBringBack()) {
         if (!body->_tracker && !IsUnparkedAndNeeded(*body) && body->MayComeWithin(radius, centre))
             body->Unpark();
     }
@@ -193,7 +213,7 @@ void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
 bool PhysicsScene::UnparkAlong(Vec2 from, Vec2 to) {
     const Vec2 line = to - from;
     bool hasBroughtBack = false;
-    for (RigidBody2D* body : Bodies) {
+    for (RigidBody2D* body : MayBringBack()) {
         if (IsUnparkedAndNeeded(*body))
             continue;
         const Vec2 nearest = Lerp(from, to, Dot(body->Position() - from, line) / line.LengthSquared());
