@@ -4,7 +4,9 @@
 #include "Platform/Ui/Screen.h"
 
 #include <QQuickWindow>
+#include <private/qquickitem_p.h>
 #include <private/qquickshadereffectsource_p.h>
+#include <private/qquickwindow_p.h>
 
 namespace pw {
 
@@ -15,7 +17,25 @@ namespace {
 /// Larger pictures than this are not kept.
 constexpr int LargestSide = 4096;
 
+/// Frames in a row in which something in the item moves before it is drawn directly, and in which nothing does before
+/// it is drawn into its picture again. Apart, so that a ripple with short pauses in it is not pictured in each pause.
+constexpr int MovingFramesBeforeDirect = 2;
+constexpr int StillFramesBeforePicture = 10;
+
 std::vector<CachedDrawing*> s_enabled;
+
+/// Whether something below `item` has moved, been resized, faded, or been shown or hidden since the window last drew,
+/// as it does each frame in which something changed: any of which would draw its picture again.
+bool HasMovingParts(const QQuickItem& item) {
+    constexpr quint32 Moves = QQuickItemPrivate::TransformUpdateMask | QQuickItemPrivate::Size |
+                              QQuickItemPrivate::OpacityValue | QQuickItemPrivate::Visible;
+    for (QQuickItem* dirty = QQuickWindowPrivate::get(item.window())->dirtyItemList; dirty;
+         dirty = QQuickItemPrivate::get(dirty)->nextDirtyItem) {
+        if ((QQuickItemPrivate::get(dirty)->dirtyAttributes & Moves) && item.isAncestorOf(dirty))
+            return true;
+    }
+    return false;
+}
 
 /// The rectangles of `item` and of what it draws through its children, in the coordinates of `space`.
 QRectF DrawnBounds(const QQuickItem& item, const QQuickItem& space) {
@@ -58,7 +78,7 @@ void CachedDrawing::Follow() {
     QQuickItem* parent = item.parentItem();
     const bool isSeen = parent && item.window() && item.isVisible() && item.opacity() > 0;
     const std::optional<Placement> placement = isSeen ? Place() : std::nullopt;
-    if (!placement)
+    if (!placement || DrawsDirectly())
         return Release();
 
     if (!_view) {
@@ -86,6 +106,20 @@ void CachedDrawing::Follow() {
     const QRectF shown = item.mapRectToItem(parent, placement->Source);
     _view->setPosition(shown.topLeft());
     _view->setSize(shown.size());
+}
+
+bool CachedDrawing::DrawsDirectly() {
+    // While its parts move, a picture would be drawn again each frame: off the screen, in a pass of its own, which a
+    // software renderer pays for apart from its pixels, and then shown. Drawn directly, the same parts cost only their
+    // pixels.
+    if (HasMovingParts(RectTransform())) {
+        _stillFrames = 0;
+        _isDirect = _isDirect || ++_movingFrames >= MovingFramesBeforeDirect;
+    } else {
+        _movingFrames = 0;
+        _isDirect = _isDirect && ++_stillFrames < StillFramesBeforePicture;
+    }
+    return _isDirect;
 }
 
 std::optional<CachedDrawing::Placement> CachedDrawing::Place() const {

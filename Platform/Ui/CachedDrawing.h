@@ -13,6 +13,9 @@ namespace pw {
 /// that stand still over moving scenery, which then cost one picture a frame instead of every layer of their boxes,
 /// letters and icons. A child with a canvas of its own is drawn apart, as before.
 ///
+/// While something in the item keeps moving, as a ripple runs through a logo's letters or a glint over a button, the
+/// item is drawn directly, and in its picture again once it has stood still for some frames.
+///
 /// The picture holds the rectangles of the item and its children, out to `margin` round them for shadows and
 /// outlines, as far as they are on the screen. An item that is turned is drawn directly, as it is without one.
 class CachedDrawing : public RectComponent {
@@ -41,12 +44,17 @@ private:
     };
 
     void Follow();
+    /// Counts the frames in which something in the item moved, or did not.
+    bool DrawsDirectly();
     /// None if nothing of the item is on the screen, or it is turned.
     std::optional<Placement> Place() const;
     void Release();
 
     QPointer<QQuickShaderEffectSource> _view;
     std::optional<Placement> _placement;
+    int _movingFrames = 0;
+    int _stillFrames = 0;
+    bool _isDirect = false;
 };
 
 } // namespace pw

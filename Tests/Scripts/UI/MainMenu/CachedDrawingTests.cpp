@@ -61,6 +61,44 @@ TEST_F(CachedDrawingTest, LooksAsTheItemsDrawnDirectlyAndFollowsTheirChanges) {
     EXPECT_LE(Difference(directly(), moved), Rounding);
 }
 
+TEST_F(CachedDrawingTest, IsDrawnDirectlyWhileSomethingInItKeepsMovingAndPicturedAgainOnceItStandsStill) {
+    SetCached(true);
+    RectItem& panel = Find("Panel");
+    RectItem& button = Find("Button");
+    const auto isPictured = [&] {
+        return std::ranges::any_of(panel.parentItem()->childItems(),
+                                   [](const QQuickItem* item) { return item->inherits("QQuickShaderEffectSource"); });
+    };
+    // As in the game, the window draws each frame in which something changed.
+    const auto frame = [&](float move) {
+        button.SetAnchoredPosition(button.AnchoredPosition() + Vec2(move, 0));
+        Step();
+        Screen::Draw();
+        return isPictured();
+    };
+    ASSERT_TRUE(frame(0));
+
+    // A single change is drawn into the picture, as a press or a count going up would be.
+    EXPECT_TRUE(frame(3));
+    EXPECT_TRUE(frame(0));
+    std::vector<bool> pictured;
+    for (int moving = 0; moving < 6; ++moving)
+        pictured.push_back(frame(3));
+    EXPECT_EQ(pictured, (std::vector<bool>{true, false, false, false, false, false}));
+    const QImage moving = Screen::Grab();
+    SetCached(false);
+    EXPECT_EQ(Difference(moving, Screen::Grab()), 0) << "drawn directly, as without a picture";
+
+    SetCached(true);
+    frame(3);
+    ASSERT_FALSE(frame(3));
+    pictured.clear();
+    for (int still = 0; still < 12; ++still)
+        pictured.push_back(frame(0));
+    EXPECT_EQ(pictured,
+              (std::vector<bool>{false, false, false, false, false, false, false, false, false, true, true, true}));
+}
+
 TEST_F(CachedDrawingTest, ShowsNothingOfAnItemThatIsFadedOutOrHidden) {
     SetCached(false);
     RectItem& panel = Find("Panel");
