@@ -18,6 +18,9 @@ constexpr float FullBlurFrom = 0.2f;
 /// rasteriser fills the screen in square tiles of this side, and a tile that one column crosses from side to side
 /// costs less than one shared by the edges of two or three narrower ones.
 constexpr int PictureColumnPixels = 64;
+/// A picture of still parts reaches this many pixels beyond the screen on the left and on the right, so that a camera
+/// that drifts by whole pixels shows more of a kept picture, rather than having it drawn again.
+constexpr float PictureMarginPixels = 64;
 
 QPointer<WorldView> s_view;
 float s_blurRadius = 0;
@@ -35,16 +38,17 @@ void AddBlurStep(DrawList& list, const std::shared_ptr<RenderTexture>& source, f
     list.Add(blur, quad, {}, {1, 1, 1, alpha});
 }
 
-/// Quads on the screen's pixels that show the picture of `drawing`, `pixels` in size, in columns, each only as high
-/// as what is drawn in it: pixels are what costs, and most of a picture is empty. Each pixel of the picture falls on
-/// one of the screen's, so that taking the nearest is exact, and far cheaper in software than blending four.
-void AddInkedColumns(const DrawList& drawing, Vec2 pixels, Mesh& quads) {
-    const Rect& area = drawing.Area();
+/// Quads on the screen's pixels, `screen` in size, that show the picture of `drawing`, `pixels` in size, in columns,
+/// each only as high as what is drawn in it: pixels are what costs, and most of a picture is empty. The picture starts
+/// a whole number of pixels to the left of `view`, and each of its pixels falls on one of the screen's, so that taking
+/// the nearest is exact, and far cheaper in software than blending four.
+void AddInkedColumns(const DrawList& drawing, const Rect& view, Vec2 screen, Vec2 pixels, Mesh& quads) {
     const float pixelsPerUnit = drawing.PixelsPerUnit();
+    const float offset = std::round((view.Min.X - drawing.Area().Min.X) * pixelsPerUnit);
     const auto columnPixels = float(PictureColumnPixels);
-    const int columns = std::max(CeilToInt(pixels.X / columnPixels), 1);
+    const int columns = std::max(CeilToInt(screen.X / columnPixels), 1);
     const auto columnOf = [&](float x) {
-        return std::clamp(FloorToInt((x - area.Min.X) * pixelsPerUnit / columnPixels), 0, columns - 1);
+        return std::clamp(FloorToInt((x - view.Min.X) * pixelsPerUnit / columnPixels), 0, columns - 1);
     };
     std::vector<std::pair<float, float>> inked(size_t(columns), {INFINITY, -INFINITY});
     for (const DrawList::Batch& batch : drawing.Batches()) {
@@ -53,24 +57,38 @@ void AddInkedColumns(const DrawList& drawing, Vec2 pixels, Mesh& quads) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             const Vec2 a = vertices[indices[i]].Position, b = vertices[indices[i + 1]].Position,
                        c = vertices[indices[i + 2]].Position;
+            const float left = std::min({a.X, b.X, c.X}), right = std::max({a.X, b.X, c.X});
+            if (right < view.Min.X || left > view.Max.X)
+                continue;
             const float bottom = std::min({a.Y, b.Y, c.Y}), top = std::max({a.Y, b.Y, c.Y});
-            const int last = columnOf(std::max({a.X, b.X, c.X}));
-            for (int column = columnOf(std::min({a.X, b.X, c.X})); column <= last; ++column)
+            const int last = columnOf(right);
+            for (int column = columnOf(left); column <= last; ++column)
                 inked[column] = {std::min(inked[column].first, bottom), std::max(inked[column].second, top)};
         }
     }
     const auto onPixels = [&](float y, float (*round)(float)) {
-        return std::clamp(round((y - area.Min.Y) * pixelsPerUnit), 0.f, pixels.Y);
+        return std::clamp(round((y - view.Min.Y) * pixelsPerUnit), 0.f, screen.Y);
     };
     for (int column = 0; column < columns; ++column) {
-        const float left = std::min(float(column) * columnPixels, pixels.X);
-        const float right = std::min(left + columnPixels, pixels.X);
+        const float left = std::min(float(column) * columnPixels, screen.X);
+        const float right = std::min(left + columnPixels, screen.X);
         const float low = onPixels(inked[column].first, std::floor);
         const float high = onPixels(inked[column].second, std::ceil);
         if (left < right && low < high)
-            quads.AddRect({area.Min + Vec2(left, low) / pixelsPerUnit, area.Min + Vec2(right, high) / pixelsPerUnit},
-                          {{left / pixels.X, 1 - high / pixels.Y}, {right / pixels.X, 1 - low / pixels.Y}});
+            quads.AddRect(
+                {view.Min + Vec2(left, low) / pixelsPerUnit, view.Min + Vec2(right, high) / pixelsPerUnit},
+                {{(left + offset) / pixels.X, 1 - high / pixels.Y}, {(right + offset) / pixels.X, 1 - low / pixels.Y}});
     }
+}
+
+/// Whether a picture of `area` serves for `view` at `pixelsPerUnit`: as high, as wide or wider, and to the left of it
+/// by a whole number of pixels.
+bool Holds(const Rect& area, const Rect& view, float pixelsPerUnit) {
+    constexpr float Tolerance = 0.01f;
+    const float shift = (view.Min.X - area.Min.X) * pixelsPerUnit;
+    const auto near = [&](float a, float b) { return std::abs(a - b) * pixelsPerUnit < Tolerance; };
+    return near(view.Min.Y, area.Min.Y) && near(view.Max.Y, area.Max.Y) && shift > -Tolerance &&
+           (area.Max.X - view.Max.X) * pixelsPerUnit > -Tolerance && std::abs(shift - std::round(shift)) < Tolerance;
 }
 
 } // namespace
@@ -164,18 +182,26 @@ void WorldView::DrawWorld(DrawList& list) {
 }
 
 void WorldView::DrawStillParts(DrawList& list, std::span<Renderer* const> still, size_t picture) {
-    _still.Begin(list.Area(), list.PixelsPerUnit());
-    for (Renderer* renderer : still)
-        renderer->Draw(_still);
     if (picture == _stillPictures.size())
         _stillPictures.push_back(std::make_shared<RenderTexture>());
     RenderTexture& drawn = *_stillPictures[picture];
-    const Vec2 pixels = Screen::PixelSize();
+    const Rect& view = list.Area();
+    const float pixelsPerUnit = list.PixelsPerUnit();
+    const Vec2 screen = Screen::PixelSize();
+    const Vec2 pixels = screen + Vec2(2 * PictureMarginPixels, 0);
+    // Parts that draw what they see, such as bands cut into columns across it, draw the same for the same area: so the
+    // area stays where it was for as long as it holds the screen.
+    const Rect& kept = drawn.Drawing().Area();
+    const Vec2 margin(PictureMarginPixels / pixelsPerUnit, 0);
+    const bool holds = drawn.Size() == pixels && Holds(kept, view, pixelsPerUnit);
+    _still.Begin(holds ? kept : Rect{view.Min - margin, view.Max + margin}, pixelsPerUnit);
+    for (Renderer* renderer : still)
+        renderer->Draw(_still);
     if (drawn.Drawing() != _still || drawn.Size() != pixels)
         drawn.Draw(_still, RoundToInt(pixels.X), RoundToInt(pixels.Y));
 
     _stillQuads.Clear();
-    AddInkedColumns(_still, pixels, _stillQuads);
+    AddInkedColumns(_still, view, screen, pixels, _stillQuads);
     Material look;
     look.SetTexture("_MainTex", {.Source = _stillPictures[picture], .IsFiltered = false});
     list.Add(look, _stillQuads);

@@ -24,10 +24,10 @@ public:
     static void WarmUp();
 
     /// While kept, each run of still renderers one after another in the drawing order (see `Renderer::IsStill`) is
-    /// drawn into a picture of the window's own pixels, which is drawn again only when what they draw changes; each
-    /// frame shows the picture in their place among the renderers that move. For a world whose camera rests, or drifts
-    /// by whole pixels: one that follows a flying bird would draw its pictures anew every frame, which costs more than
-    /// drawing directly.
+    /// drawn into a picture of the window's own pixels, a little wider than the window, which is drawn again only when
+    /// what they draw changes; each frame shows the picture in their place among the renderers that move. For a world
+    /// whose camera rests, or drifts by whole pixels, which then shows more of the same picture: one that follows a
+    /// flying bird would draw its pictures anew every frame, which costs more than drawing directly.
     static void KeepStillParts(bool isKept);
 
     /// 0 is sharp, and costs nothing; at 1 only broad shapes and colours remain.

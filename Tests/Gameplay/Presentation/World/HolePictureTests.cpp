@@ -98,6 +98,9 @@ TEST_F(HolePicture, StillPartsKeptInPicturesLookAsDrawnDirectlyAndFollowTheirCha
         // The last column of a picture is then narrower than the others.
         [] { Screen::Resize({600, 360}); },
         [&] { Camera::Main()->Object().SetPosition({65 + 7.4f * pixel, 19.4f}); },
+        // By whole pixels of the smaller window, within the pictures' margin and then beyond it.
+        [&] { Camera::Main()->Object().SetPosition({65 + 47.4f * pixel, 19.4f}); },
+        [&] { Camera::Main()->Object().SetPosition({65 - 232.6f * pixel, 19.4f}); },
         [&] { prop.SetLocalPosition(prop.LocalPosition() + Vec2(0, 0.5f)); },
         [] { WorldView::SetBlurRadius(1); },
     };
