@@ -78,16 +78,25 @@ void CachedDrawing::Follow() {
     QQuickItem* parent = item.parentItem();
     const bool isSeen = parent && item.window() && item.isVisible() && item.opacity() > 0;
     const std::optional<Placement> placement = isSeen ? Place() : std::nullopt;
-    if (!placement || DrawsDirectly())
+    if (!placement)
         return Release();
+    if (DrawsDirectly()) {
+        // Set aside rather than released, so that its picture need not be made anew once the item stands still.
+        if (_view) {
+            _view->setVisible(false);
+            _view->setHideSource(false);
+        }
+        return;
+    }
 
     if (!_view) {
         _view = new QQuickShaderEffectSource(parent);
         _view->setSourceItem(&item);
-        _view->setHideSource(true);
         // Each of its pixels falls on one of the window's, and taking the nearest is far cheaper in software.
         _view->setSmooth(false);
     }
+    _view->setVisible(true);
+    _view->setHideSource(true);
     if (_view->parentItem() != parent) {
         _view->setParent(parent);
         _view->setParentItem(parent);

@@ -66,8 +66,9 @@ TEST_F(CachedDrawingTest, IsDrawnDirectlyWhileSomethingInItKeepsMovingAndPicture
     RectItem& panel = Find("Panel");
     RectItem& button = Find("Button");
     const auto isPictured = [&] {
-        return std::ranges::any_of(panel.parentItem()->childItems(),
-                                   [](const QQuickItem* item) { return item->inherits("QQuickShaderEffectSource"); });
+        return std::ranges::any_of(panel.parentItem()->childItems(), [](const QQuickItem* item) {
+            return item->inherits("QQuickShaderEffectSource") && item->isVisible();
+        });
     };
     // As in the game, the window draws each frame in which something changed.
     const auto frame = [&](float move) {
