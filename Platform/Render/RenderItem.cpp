@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Application.h"
 #include "Platform/Render/Drawing/DrawListNode.h"
+#include "Platform/Render/Drawing/PreparedPart.h"
 #include "Platform/Ui/Screen.h"
 
 namespace pw {
@@ -57,6 +58,7 @@ QSGNode* RenderItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     const float magnification = std::max(stageToScreen.YAxis.Length(), stageToRect.YAxis.Length());
     _list.Begin(Transformed({{}, Screen::Size()}, stageToScreen.Inverse()), magnification * Screen::Scale());
     Renderer::DrawAll(_list, this);
+    KeepPreparedPart(_list, *this);
 
     auto* drawing = node ? static_cast<DrawListNode*>(node) : new DrawListNode;
     drawing->Place(stageToRect, Height());

@@ -3,7 +3,9 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Render/Cameras/Camera.h"
 #include "Platform/Render/Drawing/DrawListNode.h"
+#include "Platform/Render/Drawing/PreparedPart.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Ui/LayerItem.h"
 #include "Platform/Ui/Screen.h"
 
 namespace pw {
@@ -131,6 +133,9 @@ void WorldView::SetBlurRadius(float radius) {
 }
 
 QSGNode* WorldView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    // A held world is first drawn when it is prepared, a part a frame.
+    if (!parentItem()->isVisible())
+        return node;
     const Camera* camera = Camera::Main();
     _isShowing = camera && DrawListNode::IsSupported(*window());
     if (!_isShowing || s_blurRadius == 0)
@@ -156,6 +161,7 @@ QSGNode* WorldView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (s_blurRadius > 0)
         DrawBlurred(_list.Area());
 
+    KeepPreparedPart(_list, *this);
     auto* drawing = node ? static_cast<DrawListNode*>(node) : new DrawListNode;
     drawing->Place(camera->WorldToScreen(), Screen::Size().Y);
     drawing->Show(_list, *window());

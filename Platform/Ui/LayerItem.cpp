@@ -10,6 +10,7 @@ void LayerItem::SetPreparing(bool preparing) {
     // Quick reads the clip's rectangle when the clip is turned on, so it is turned off first when it stays on.
     setClip(false);
     _isPreparing = preparing;
+    _isPartlyPrepared = false;
     setClip(preparing || _wasClipped);
 }
 

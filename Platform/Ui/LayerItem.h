@@ -15,11 +15,18 @@ public:
     /// Draws it clipped to the window's top left corner, or whole again.
     void SetPreparing(bool preparing);
 
+    /// Said by content that spreads its first drawing over frames, in a frame that prepares the layer and drew only a
+    /// part of it, while the window synchronises. The screen then prepares the layer another frame.
+    void MarkPartlyPrepared() { _isPartlyPrepared = _isPreparing; }
+    /// Whether the last frame's drawing said so, and forgets it.
+    bool TakePartlyPrepared() { return std::exchange(_isPartlyPrepared, false); }
+
     QRectF clipRect() const override;
 
 private:
     bool _isPreparing = false;
     bool _wasClipped = false;
+    bool _isPartlyPrepared = false;
 };
 
 } // namespace pw

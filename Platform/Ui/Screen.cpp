@@ -29,6 +29,9 @@ namespace pw {
 namespace {
 
 constexpr QSize DefaultWindowSize{1280, 720};
+/// A part that asks to be prepared for longer is shown whole after this many frames all the same, so that the wipe
+/// never waits on it for long.
+constexpr int MostPreparedFrames = 8;
 
 class GameWindow final : public QQuickWindow, public SceneDisplay, public Mortal {
 public:
@@ -54,6 +57,8 @@ private:
     QObject* focusObject() const override { return const_cast<GameWindow*>(this); }
     void AnswerKeyboard(QInputMethodQueryEvent& query);
 
+    /// Whether a part that is being prepared has more to prepare in another frame.
+    bool KeepsPreparing();
     /// Shows whole what was being prepared, or only `layer` of it.
     void FinishPreparing(const LayerItem* layer = nullptr);
 
@@ -63,6 +68,8 @@ private:
     std::vector<QPointer<LayerItem>> _held;
     /// Drawn in a corner this frame, and shown whole in the next.
     std::vector<QPointer<LayerItem>> _preparing;
+    /// That the parts being prepared now have been kept preparing.
+    int _preparedFrames = 0;
 };
 
 std::unique_ptr<GameWindow> s_window;
@@ -169,6 +176,8 @@ bool GameWindow::ShowMore() {
     // uploading its pictures, the renderer's new shader states), and preparing two of the main menu's canvases at
     // once took as long as an ordinary frame of the landing menu over again. Showing a part whole then costs what
     // any later frame pays for it.
+    if (KeepsPreparing())
+        return true;
     FinishPreparing();
     const std::ptrdiff_t count = _held.empty() ? 0 : 1;
     const auto taken = _held.begin() + std::min(count, std::ssize(_held));
@@ -191,6 +200,13 @@ void GameWindow::ShowAll() {
     }
 }
 
+bool GameWindow::KeepsPreparing() {
+    bool isPartly = false;
+    for (const QPointer<LayerItem>& layer : _preparing)
+        isPartly = (layer && layer->TakePartlyPrepared()) || isPartly;
+    return isPartly && ++_preparedFrames < MostPreparedFrames;
+}
+
 void GameWindow::FinishPreparing(const LayerItem* layer) {
     std::erase_if(_preparing, [&](const QPointer<LayerItem>& preparing) {
         if (layer && preparing != layer)
@@ -199,6 +215,8 @@ void GameWindow::FinishPreparing(const LayerItem* layer) {
             preparing->SetPreparing(false);
         return true;
     });
+    if (_preparing.empty())
+        _preparedFrames = 0;
 }
 
 void GameWindow::Fit() {
@@ -363,7 +381,7 @@ QQuickWindow* Screen::Window() {
     return &TheWindow();
 }
 
-QQuickItem* Screen::Backdrop() {
+LayerItem* Screen::Backdrop() {
     return &TheWindow().Backdrop;
 }
 

@@ -10,6 +10,8 @@ class QQuickWindow;
 
 namespace pw {
 
+class LayerItem;
+
 enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 /// The one window. Screen space is y up from its bottom left, in units of which it is always 1080 high. The window is
@@ -48,7 +50,7 @@ public:
 
     static QQuickWindow* Window();
     /// Fills the window behind all canvases; its size is in units. The world is drawn in it.
-    static QQuickItem* Backdrop();
+    static LayerItem* Backdrop();
 
 private:
     friend class CanvasLayer;

@@ -73,6 +73,14 @@ void DrawList::Add(const Material& material, const Mesh& mesh, const Affine& pla
     }
 }
 
+void DrawList::KeepFirst(size_t count) {
+    if (count >= _batches.size())
+        return;
+    _vertices.resize(_batches[count].FirstVertex);
+    _indices.resize(_batches[count].FirstIndex);
+    _batches.resize(count);
+}
+
 std::span<const DrawList::PackedVertex> DrawList::VerticesOf(const Batch& batch) const {
     return std::span(_vertices).subspan(batch.FirstVertex, batch.VertexCount);
 }

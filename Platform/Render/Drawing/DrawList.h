@@ -46,6 +46,9 @@ public:
     /// Adds `mesh`, moved by `place`, unless all of it is out of view. `tint` multiplies its colours.
     void Add(const Material& material, const Mesh& mesh, const Affine& place = {}, Color tint = {});
 
+    /// Drops every batch after the first `count`.
+    void KeepFirst(size_t count);
+
     std::span<const Batch> Batches() const { return _batches; }
     std::span<const PackedVertex> VerticesOf(const Batch& batch) const;
     /// Counted from the batch's first vertex.

@@ -115,9 +115,9 @@ public:
         }
         std::vector<BatchMaterial::Sampler> samplers;
         for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : look.Textures())
-            samplers.push_back(
-                {(source ? source : Texture::White())->Resolve(window, ScaleOf(list, batch, pixelsPerUnit)), wrap,
-                 isFiltered});
+            samplers.push_back({(source ? source : Texture::White())
+                                    ->Resolve(window, DrawListNode::TextureScale(list, batch, pixelsPerUnit)),
+                                wrap, isFiltered});
 
         auto* shown = static_cast<BatchMaterial*>(material());
         if (!shown || &shown->Program != &look.Program() || shown->IsOpaque != look.IsOpaque)
@@ -127,11 +127,6 @@ public:
         shown->Properties = std::move(properties);
         shown->Samplers = std::move(samplers);
         markDirty(DirtyMaterial);
-    }
-
-    /// Screen pixels for each pixel of a texture of the batch.
-    static float ScaleOf(const DrawList& list, const DrawList::Batch& batch, float pixelsPerUnit) {
-        return list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
     }
 
 private:
@@ -150,6 +145,10 @@ bool DrawListNode::IsSupported(const QQuickWindow& window) {
     return QSGRendererInterface::isApiRhiBased(window.rendererInterface()->graphicsApi());
 }
 
+float DrawListNode::TextureScale(const DrawList& list, const DrawList::Batch& batch, float pixelsPerUnit) {
+    return list.PixelsPerUnit() * (pixelsPerUnit > 0 ? 1 / pixelsPerUnit : batch.TexelSize);
+}
+
 void DrawListNode::Place(const Affine& toItem, float itemHeight) {
     const auto& [x, y, origin] = toItem;
     const QMatrix4x4 placed(QTransform(x.X, -x.Y, y.X, -y.Y, origin.X, itemHeight - origin.Y));
@@ -164,7 +163,7 @@ void DrawListNode::Show(const DrawList& list, QQuickWindow& window) {
     for (const DrawList::Batch& batch : list.Batches()) {
         for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : batch.Look.Textures()) {
             if (source)
-                source->Prepare(BatchNode::ScaleOf(list, batch, pixelsPerUnit));
+                source->Prepare(DrawListNode::TextureScale(list, batch, pixelsPerUnit));
         }
     }
     QSGNode* next = firstChild();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Platform/Render/Drawing/DrawList.h"
+
 #include <QSGTransformNode>
 
 class QQuickWindow;
 
 namespace pw {
 
-class DrawList;
 struct Affine;
 
 /// A draw list in Qt's scene graph: one child for each of its batches.
@@ -19,6 +20,9 @@ public:
     void Place(const Affine& toItem, float itemHeight);
     /// Call while `window` synchronises its scene.
     void Show(const DrawList& list, QQuickWindow& window);
+
+    /// Screen pixels for each pixel of a texture that `batch` of `list` binds with this `pixelsPerUnit`.
+    static float TextureScale(const DrawList& list, const DrawList::Batch& batch, float pixelsPerUnit);
 };
 
 } // namespace pw

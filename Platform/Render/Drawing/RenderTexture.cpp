@@ -56,6 +56,20 @@ std::shared_ptr<QSGTexture> RenderTexture::Upload(QQuickWindow& window, float) {
     return {_target, _target->Layer.get()};
 }
 
+int64_t RenderTexture::PixelsToUpload(float) const {
+    if (!_isStale)
+        return 0;
+    int64_t pixels = int64_t(_width) * _height;
+    for (const DrawList::Batch& batch : _list.Batches()) {
+        for (const Material::Binding& binding : batch.Look.Textures()) {
+            if (binding.Source)
+                pixels +=
+                    binding.Source->PixelsToUpload(DrawListNode::TextureScale(_list, batch, binding.PixelsPerUnit));
+        }
+    }
+    return pixels;
+}
+
 void RenderTexture::ReleaseGraphics() {
     _target.reset();
     _isStale = true;

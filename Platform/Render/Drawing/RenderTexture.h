@@ -19,6 +19,8 @@ public:
     const DrawList& Drawing() const { return _list; }
 
     Vec2 Size() const override { return {float(_width), float(_height)}; }
+    /// A picture that is yet to be drawn counts its own pixels, and those of the pictures that it draws in turn.
+    int64_t PixelsToUpload(float scale) const override;
 
 private:
     struct Target;

@@ -39,6 +39,11 @@ private:
             SpriteCache::Prepare(_key, PixelsOf(level));
     }
 
+    int64_t PixelsToUpload(float scale) const override {
+        const QSize pixels = PixelsOf(LevelOf(scale));
+        return _levels.contains(LevelOf(scale)) ? 0 : int64_t(pixels.width()) * pixels.height();
+    }
+
     // Sizes go up in half octaves, so that a zoom rasterises a few times and a picture is never shrunk by much.
     int LevelOf(float scale) const {
         scale = std::clamp(scale, SmallestSide / Longest(), LargestSide / Longest());
@@ -76,6 +81,8 @@ private:
         return _texture;
     }
 
+    int64_t PixelsToUpload(float) const override { return _texture ? 0 : int64_t(_pixels.Width) * _pixels.Height; }
+
     void ReleaseGraphics() override { _texture.reset(); }
 
     const Pixels _pixels;
@@ -102,6 +109,8 @@ private:
         }
         return _texture;
     }
+
+    int64_t PixelsToUpload(float) const override { return _texture ? 0 : int64_t(_pixels.width()) * _pixels.height(); }
 
     void ReleaseGraphics() override { _texture.reset(); }
 

@@ -42,6 +42,9 @@ public:
     /// Starts drawing on another thread what `Resolve` at this scale would otherwise draw while the frame waits, so
     /// that a view about to resolve many new pictures has them drawn side by side.
     virtual void Prepare(float /*scale*/) {}
+    /// How many pixels `Resolve` at this scale would upload, or 0 if it has already: a view can then take in its new
+    /// pictures over several frames.
+    virtual int64_t PixelsToUpload(float /*scale*/) const { return 0; }
 
 protected:
     Texture();

@@ -108,12 +108,11 @@ void TransitionManager::DrawWorldInNextFrame() {
 }
 
 Task<> TransitionManager::ShowWorldInNextFrame() {
-    // The world is the first of what is held: it is prepared in the next frame and shown in the one after.
-    for (int call = 0; call < 2; ++call) {
+    // The world is the first of what is held: it is prepared from the next frame on, over as many frames as it asks
+    // for, and shown in the one after. A scene that is being shown a part a frame takes the world with it.
+    do
         co_await NextFrame();
-        if (SceneDisplay* display = Scenes::Display())
-            display->ShowMore();
-    }
+    while (!_isShowingParts && Scenes::Display() && Scenes::Display()->ShowMore());
 }
 
 // A covered screen takes no taps, as the player cannot see what they would press; what the uncovering shows takes

@@ -2,6 +2,7 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/WorldView.h"
 #include "Platform/Scene/CanvasGroup.h"
+#include "Platform/Scene/Scenes.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/WorldObject.h"
 #include "Platform/Ui/SpriteCache.h"
@@ -193,6 +194,88 @@ TEST_F(Picture, APictureDrawnAtOneSizeIsShownWithoutACopyOfItsPixelsBesideItsTex
     EXPECT_TRUE(Shows(World(-2, 2), Red));
     EXPECT_TRUE(Shows(World(-2, -2), Blue));
     EXPECT_TRUE(Shows(World(2, 2), Blue));
+}
+
+/// A world held behind a cover, as a scene that a transition loads, with three quads of a million new pixels each: at
+/// x -6, 0 and 6, all of them blue at their centre and red in their top left quarter.
+class PreparedWorld : public Picture {
+protected:
+    void SetUp() override {
+        Picture::SetUp();
+        if (IsSkipped())
+            return;
+        _world = &ShowWorld("");
+        for (const float x : {-6.f, 0.f, 6.f}) {
+            auto& quad = _world->AddComponent<MeshRenderer>();
+            quad.Geometry.AddRect({{x - 2, -2}, {x + 2, 2}});
+            quad.Look.SetMainTexture(Texture::Rasterize("Corner.svg", 1024, 1024));
+            _quads.push_back(&quad);
+            _blueAndRed.emplace_back(World(x + 1, -1), World(x - 1, 1));
+        }
+        _leftOfFirst = World(-7, 0);
+        ASSERT_TRUE(Display().HoldWorld());
+    }
+
+    static SceneDisplay& Display() { return *Scenes::Display(); }
+
+    /// Whether each quad shows whole, as "+" or "-".
+    std::string Shown() const {
+        std::string shown;
+        for (const auto& [blue, red] : _blueAndRed)
+            shown += Shows(blue, Blue) && Shows(red, Red) ? '+' : '-';
+        return shown;
+    }
+
+    SceneObject* _world = nullptr;
+    std::vector<MeshRenderer*> _quads;
+    /// On the screen, as the world's camera goes with it.
+    std::vector<std::pair<Vec2, Vec2>> _blueAndRed;
+    Vec2 _leftOfFirst;
+};
+
+TEST_F(PreparedWorld, TakesInItsNewPicturesOverSeveralFramesUnderTheCoverAndIsThenShownWhole) {
+    int calls = 0;
+    while (Display().ShowMore()) {
+        Shoot();
+        EXPECT_EQ(Shown(), "---") << "at call " << calls;
+        ASSERT_LT(++calls, 8);
+    }
+    // No frame takes in more than a million new pixels, but each takes something.
+    EXPECT_GE(calls, 3);
+    Shoot();
+    EXPECT_EQ(Shown(), "+++");
+}
+
+TEST_F(PreparedWorld, APictureDroppedOrAWorldDestroyedWhileItIsPreparedLeavesNothingBehind) {
+    Display().ShowMore();
+    Shoot();
+    Display().ShowMore();
+    Shoot();
+    // The first quad's picture, taken in already, gives way to a new one, which is taken in in its turn.
+    WriteAsset("Left.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <rect width="32" height="64" fill="#0f0"/></svg>)");
+    _quads[0]->Look.SetMainTexture(Texture::Rasterize("Left.svg", 1024, 1024));
+    int calls = 0;
+    while (Display().ShowMore()) {
+        Shoot();
+        ASSERT_LT(++calls, 8);
+    }
+    Shoot();
+    EXPECT_EQ(Shown(), "-++");
+    EXPECT_TRUE(Shows(_leftOfFirst, Green));
+
+    // Held and prepared again, then destroyed half-way, as when the game quits during the hand-over.
+    Display().HoldWorld();
+    Display().ShowMore();
+    Shoot();
+    _world->DestroyImmediate();
+    calls = 0;
+    while (Display().ShowMore()) {
+        Shoot();
+        ASSERT_LT(++calls, 3);
+    }
+    Shoot();
+    EXPECT_EQ(Shown(), "---");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Ui/LayerItem.h"
 #include "Platform/Ui/Screen.h"
 #include "Scripts/Gameplay/Simulation/Nodes/LevelManager.h"
 #include "Scripts/Infrastructure/Transitions/TransitionManager.h"

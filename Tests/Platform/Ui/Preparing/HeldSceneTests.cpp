@@ -1,4 +1,5 @@
 #include "Platform/Scene/Scenes.h"
+#include "Platform/Ui/LayerItem.h"
 #include "Platform/Ui/Screen.h"
 #include "Tests/Platform/Render/PictureTest.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
@@ -96,6 +97,27 @@ TEST_F(HeldScene, APartThatIsDestroyedWhileHeldOrPreparedIsLeftOut) {
     Display().ShowAll();
     Step();
     EXPECT_EQ(Drawn(), "---");
+}
+
+TEST_F(HeldScene, APartThatAsksForMoreFramesStaysPreparedForAFewAtMost) {
+    Display().Hold(Scenes::Active());
+    // The world asks for another frame in each of its preparing frames, as a world view with more to take in does.
+    Display().ShowMore();
+    int calls = 0;
+    do {
+        Screen::Backdrop()->MarkPartlyPrepared();
+        EXPECT_TRUE(Display().ShowMore());
+        Step();
+        ASSERT_LT(++calls, 20);
+    } while (Drawn() == "---");
+    EXPECT_EQ(Drawn(), "b--");
+    EXPECT_GE(calls, 3);
+    EXPECT_LE(calls, 8);
+
+    // A part that no longer asks is shown whole at the next call.
+    Display().ShowMore();
+    Step();
+    EXPECT_EQ(Drawn(), "b-b");
 }
 
 } // namespace
