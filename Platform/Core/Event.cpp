@@ -17,6 +17,9 @@ void EventBase::Add(std::shared_ptr<Listener> listener, const Mortal* owner, Met
     listener->Life = owner ? owner->Life() : Lifetime();
     listener->Method = method;
     next->push_back(std::move(listener));
+    const bool isOneOwner =
+        std::ranges::all_of(*next, [owner](const auto& present) { return present->Owner == owner; });
+    _soleOwner = isOneOwner ? owner : nullptr;
     _listeners = std::move(next);
 }
 
@@ -30,6 +33,7 @@ void EventBase::Remove(const Mortal* owner, const MethodId* method) {
 }
 
 void EventBase::Clear() {
+    _soleOwner = nullptr;
     if (const auto listeners = std::exchange(_listeners, nullptr)) {
         for (const auto& listener : *listeners)
             listener->IsRemoved = true;

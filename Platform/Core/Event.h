@@ -56,6 +56,9 @@ protected:
 
     /// Never changed, only replaced: a raise walks the list that it started with.
     std::shared_ptr<const Listeners> _listeners;
+    /// The owner of every entry of `_listeners` when they have one owner, or else none: a raise for all but that owner
+    /// need not read the list, which lies elsewhere in memory.
+    const Mortal* _soleOwner = nullptr;
 
 private:
     void Remove(const Mortal* owner, const MethodId* method);
@@ -92,6 +95,19 @@ public:
             return;
         for (const auto& listener : *listeners) {
             if (listener->IsListening())
+                static_cast<const Handler&>(*listener).Call(args...);
+        }
+    }
+
+    /// `Raise` for every listener but those of `owner`; with no owner, for all.
+    void RaiseForOthers(const Mortal* owner, Args... args) const {
+        if (owner && _soleOwner == owner)
+            return;
+        const auto listeners = _listeners;
+        if (!listeners)
+            return;
+        for (const auto& listener : *listeners) {
+            if ((!owner || listener->Owner != owner) && listener->IsListening())
                 static_cast<const Handler&>(*listener).Call(args...);
         }
     }

@@ -4,8 +4,6 @@
 #include "Platform/Physics/ContactTracker.h"
 #include "Platform/Physics/PhysicsScene.h"
 
-#include <cstring>
-
 namespace pw {
 
 PW_QML_TYPE(RigidBody2D)
@@ -276,8 +274,7 @@ void RigidBody2D::Teleport(Vec2 position, float degrees, bool isSettling) {
 }
 
 void RigidBody2D::ReadTransform() {
-    if (!_isWritingTransform)
-        Teleport(Object().Position(), Object().Rotation());
+    Teleport(Object().Position(), Object().Rotation());
 }
 
 void RigidBody2D::WriteTransform() {
@@ -293,16 +290,9 @@ void RigidBody2D::WriteTransform() {
         position = _parentsToLocal.Point(position);
         rotation -= _parentsRotation;
     }
-    // Every body is written after every step, and most keep their angle or their place: setting what the object has
-    // already, to the bit, would only raise its change of transform for nothing.
-    _isWritingTransform = true;
-    const Vec2 present = object.LocalPosition();
-    if (std::memcmp(&position, &present, sizeof position) != 0)
-        object.SetLocalPosition(position);
-    const float presentRotation = object.LocalRotation();
-    if (std::memcmp(&rotation, &presentRotation, sizeof rotation) != 0)
-        object.SetLocalRotation(rotation);
-    _isWritingTransform = false;
+    // Every body is written after every step, and most keep their angle or their place: only what differs is set, and
+    // the body itself would only ignore what it writes.
+    object.SetLocalPoseFrom(*this, position, rotation);
 }
 
 bool RigidBody2D::AreParentsUnmoved() {

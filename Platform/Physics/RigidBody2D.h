@@ -109,7 +109,6 @@ private:
     std::optional<float> _targetRotation;
     /// The box around its origin and its shapes, in its own space.
     Rect _localBounds;
-    bool _isWritingTransform = false;
     /// The object's parents, and what they add up to: kept because a body writes its pose to its object after every
     /// step, and most parents never move.
     PoseChain _parents;

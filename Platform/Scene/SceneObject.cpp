@@ -5,6 +5,9 @@
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scenes.h"
 
+#include <QScopedValueRollback>
+#include <cstring>
+
 namespace pw {
 
 SceneObject::~SceneObject() {
@@ -198,9 +201,18 @@ void SceneObject::SetLocalScale(Vec2 scale) {
     NotifyTransformChanged();
 }
 
+void SceneObject::SetLocalPoseFrom(const Mortal& writer, Vec2 position, float degrees) {
+    const QScopedValueRollback writing(_transformWriter, &writer);
+    const Vec2 present = LocalPosition();
+    if (std::memcmp(&position, &present, sizeof position) != 0)
+        SetLocalPosition(position);
+    if (std::memcmp(&degrees, &_localRotation, sizeof degrees) != 0)
+        SetLocalRotation(degrees);
+}
+
 void SceneObject::NotifyTransformChanged() {
     OnTransformChanged();
-    TransformChanged.Raise();
+    TransformChanged.RaiseForOthers(_transformWriter);
 }
 
 Affine SceneObject::LocalToWorld() const {

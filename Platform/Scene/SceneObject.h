@@ -99,6 +99,10 @@ public:
     void SetLocalRotation(float degrees);
     Vec2 LocalScale() const { return _localScale; }
     void SetLocalScale(Vec2 scale);
+    /// Sets the local position and rotation, each only where it differs from the object's to the bit, as
+    /// `SetLocalPosition` and `SetLocalRotation` do; `writer`'s own listeners do not hear of it. For a component that
+    /// keeps its object on itself, and has nothing to learn from its own writes.
+    void SetLocalPoseFrom(const Mortal& writer, Vec2 position, float degrees);
 
     Affine LocalToWorld() const;
     Vec2 Position() const;
@@ -152,6 +156,8 @@ private:
     bool _isSceneRoot = false;
     bool _isKeptAcrossScenes = false;
     bool _isDying = false;
+    /// Whose listeners `TransformChanged` leaves out, while `SetLocalPoseFrom` writes.
+    const Mortal* _transformWriter = nullptr;
 };
 
 template <class T>

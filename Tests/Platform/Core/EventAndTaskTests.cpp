@@ -54,6 +54,28 @@ TEST_F(Events, AnEventMayBeRaisedAgainOrDestroyedFromInsideItself) {
     EXPECT_EQ(order, "a0a1b1b0");
 }
 
+// A component that keeps an object on itself raises the object's events for the others alone, which must all hear it
+// however the listeners came and went.
+TEST_F(Events, ARaiseForOthersReachesEveryListenerButThoseOfTheOneLeftOut) {
+    Event<int> event;
+    Counter writer, other;
+    int unowned = 0;
+    event.Subscribe(&writer, &Counter::Add);
+    event.RaiseForOthers(&writer, 1);
+    event.Subscribe(&other, &Counter::Add);
+    event.RaiseForOthers(&writer, 10);
+    event.Unsubscribe(&other);
+    event.Subscribe(nullptr, [&](int amount) { unowned += amount; });
+    event.RaiseForOthers(&writer, 100);
+    event.Clear();
+    event.Subscribe(&other, &Counter::Add);
+    event.RaiseForOthers(&writer, 1000);
+    event.RaiseForOthers(nullptr, 10000);
+    EXPECT_EQ(writer.Count, 0);
+    EXPECT_EQ(other.Count, 11010);
+    EXPECT_EQ(unowned, 100);
+}
+
 Task<int> Doubled(Task<int> source) {
     co_return 2 * co_await source;
 }

@@ -103,21 +103,28 @@ TEST_F(Physics, ABodyPutsItsObjectOnItselfAfterAStepWhateverItsParentsDid) {
     inner.SetParent(&outer);
     Ball& ball = MakeBall({0, 10});
     ball.Object().SetParent(&inner);
+    // The body does not hear its own writes, but every other listener does.
+    int heard = 0, steps = 0;
+    ball.Object().TransformChanged.Subscribe(this, [&] { ++heard; });
     const auto expectOnBody = [&] {
         EXPECT_NEAR(Distance(ball.Object().Position(), ball.Body->Position()), 0, 1e-4);
         EXPECT_NEAR(ball.Object().Rotation(), ball.Body->Rotation(), 1e-4);
+        EXPECT_GE(heard, steps);
     };
     Run(2);
+    steps += 2;
     expectOnBody();
     // Moving a parent moves the object but not the body, which takes its object back at the next step.
     for (SceneObject* moved : {&outer, &inner}) {
         moved->SetLocalRotation(moved->LocalRotation() + 30);
         moved->SetLocalPosition(moved->LocalPosition() + Vec2(3, -1));
         Run(1);
+        ++steps;
         expectOnBody();
     }
     inner.SetParent(nullptr);
     Run(1);
+    ++steps;
     expectOnBody();
 }
 
