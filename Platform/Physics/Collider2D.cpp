@@ -90,6 +90,7 @@ void Collider2D::Attach() {
     const b2BodyDef fixed;
     _body = _rigidBody ? _rigidBody->_body : scene.World.CreateBody(&fixed);
     BuildShapes(place);
+    ++scene.ShapeAdditions;
     scene.HaveShapesMovedSinceStep = true;
     scene.HaveOtherShapesMovedSinceStep = true;
     if (_isTrigger)

@@ -200,22 +200,37 @@ bool PhysicsScene::TouchFromContacts(const b2Body& body, const b2AABB& box, Vec2
 }
 
 // Read only while `HaveShapesMovedSinceStep` is false, so that the pieces and their boxes change only when Box2D moves
-// them itself, or when a shape leaves the tree.
+// them itself, or when a shape leaves the tree or comes into it. Box2D moves only the shapes of bodies that are not
+// static, whose boxes are read again; the rest stand where they were made.
 const std::vector<PhysicsScene::ZonePiece>& PhysicsScene::ZonePieces() {
-    if (_haveZonePieces && _zonePiecesMoves == SilentMoves && _zonePiecesRemovals == ShapeRemovals)
+    if (_haveZonePieces && _zonePiecesRemovals == ShapeRemovals && _zonePiecesAdditions == ShapeAdditions) {
+        if (_zonePiecesMoves != SilentMoves) {
+            for (const std::size_t index : _movingZonePieces) {
+                ZonePiece& piece = _zonePieces[index];
+                piece.Box = piece.Fixture->GetAABB(piece.Child);
+            }
+            _zonePiecesMoves = SilentMoves;
+        }
         return _zonePieces;
+    }
     _zonePieces.clear();
+    _movingZonePieces.clear();
     for (Collider2D* zone : Zones) {
         for (b2Fixture* fixture : zone->_fixtures) {
-            if (!fixture->GetBody()->IsEnabled() || fixture->GetFilterData().groupIndex == ListenerGroup)
+            const b2Body& body = *fixture->GetBody();
+            if (!body.IsEnabled() || fixture->GetFilterData().groupIndex == ListenerGroup)
                 continue;
-            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                if (body.GetType() != b2_staticBody)
+                    _movingZonePieces.push_back(_zonePieces.size());
                 _zonePieces.push_back({fixture, child, fixture->GetAABB(child)});
+            }
         }
     }
     _haveZonePieces = true;
     _zonePiecesMoves = SilentMoves;
     _zonePiecesRemovals = ShapeRemovals;
+    _zonePiecesAdditions = ShapeAdditions;
     return _zonePieces;
 }
 

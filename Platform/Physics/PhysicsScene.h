@@ -161,6 +161,8 @@ public:
 
     /// Counts the times that shapes left the tree, which makes every `CircleNeighbours` stale.
     std::uint64_t ShapeRemovals = 0;
+    /// Counts the times that shapes were made or a body's shapes came into the tree.
+    std::uint64_t ShapeAdditions = 0;
     /// Counts the times that a body was made or destroyed, or left the tree, or began to be unneeded: between two
     /// counts, no body but those of `MayBringBack` can be changed by being brought back.
     std::uint64_t BringBackChanges = 0;
@@ -255,8 +257,11 @@ private:
     std::uint64_t _mayBringBackChanges = ~std::uint64_t{0};
 
     std::vector<ZonePiece> _zonePieces;
-    /// What `SilentMoves` and `ShapeRemovals` were when `_zonePieces` was taken.
-    std::uint64_t _zonePiecesMoves = 0, _zonePiecesRemovals = 0;
+    /// Of `_zonePieces`, the indices of those on bodies that move, whose boxes may change at every step: most zones
+    /// stand on the level's static bodies.
+    std::vector<std::size_t> _movingZonePieces;
+    /// What `SilentMoves`, `ShapeRemovals` and `ShapeAdditions` were when `_zonePieces` was taken.
+    std::uint64_t _zonePiecesMoves = 0, _zonePiecesRemovals = 0, _zonePiecesAdditions = 0;
     bool _haveZonePieces = false;
 };
 

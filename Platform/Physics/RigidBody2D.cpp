@@ -148,7 +148,9 @@ void RigidBody2D::Unpark() {
 void RigidBody2D::SetInTree(bool isInTree) {
     _body->SetEnabled(isInTree);
     _isInTree = isInTree;
-    if (!isInTree)
+    if (isInTree)
+        ++PhysicsScene::Instance().ShapeAdditions;
+    else
         ++PhysicsScene::Instance().BringBackChanges;
 }
 

@@ -352,6 +352,44 @@ TEST_F(Physics, AHeldBallCarriedALittleAtATimeIsInTheZonesThatAFreshLookFinds) {
     EXPECT_GT(stepsInAZone, 100);
 }
 
+// A ball in flight takes the zones from a list that is kept from step to step, whose boxes are read again only for
+// the zones that move: a zone carried to it from afar, where it was put aside, and one moved by its speed must be
+// there at the steps at which a fresh look finds them, as must those that stand.
+TEST_F(Physics, ABallOnTheGroundIsInTheZonesThatAFreshLookFindsAsTheyAreCarriedPastIt) {
+    MakeFloor();
+    const auto carrier = [](BoxCollider2D& box) -> RigidBody2D& {
+        auto& body = box.Object().AddComponent<RigidBody2D>();
+        body.SetBodyType(BodyType2D::Kinematic);
+        return body;
+    };
+    RigidBody2D& carried = carrier(MakeBox("zone carried", {-20, 0.5f}, {2, 2}, true));
+    RigidBody2D& sped = carrier(MakeBox("zone sped", {14, 1}, {1, 1}, true));
+    MakeBox("zone standing", {0.8f, 0.5f}, {1, 1}, true);
+    Ball& ball = MakeBall({0, 0.5f});
+    std::vector<Overlap2D> found;
+    std::set<std::string> everHeard;
+    for (int step = 1; step <= 200; ++step) {
+        carried.MovePosition({-20 + 0.2f * static_cast<float>(step), 0.5f});
+        if (step == 60)
+            sped.SetVelocity({-8, 0});
+        ball.Take();
+        Run(1);
+        std::set<std::string> heard, fresh;
+        for (const std::string& what : ball.Take()) {
+            if (what.starts_with("in "))
+                heard.insert(what.substr(3));
+        }
+        Physics2D::OverlapCircle(ball.Body->Position(), 0.5f, found);
+        for (const Overlap2D& overlap : found) {
+            if (overlap.Collider->Name().starts_with("zone"))
+                fresh.insert(overlap.Collider->Name());
+        }
+        ASSERT_EQ(heard, fresh) << "at step " << step;
+        everHeard.insert(heard.begin(), heard.end());
+    }
+    EXPECT_THAT(everHeard, ElementsAre("zone carried", "zone sped", "zone standing"));
+}
+
 TEST_F(Physics, ABallHearsWhatAnotherBallsListenerPutOnItInTheSameStep) {
     MakeFloor();
     BoxCollider2D& box = MakeBox("box", {0, 50}, {2, 2}, false);
