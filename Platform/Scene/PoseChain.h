@@ -19,14 +19,13 @@ public:
         std::size_t depth = 0;
         bool isUnmoved = true;
         for (const SceneObject* link = first; link; link = link->Parent(), ++depth) {
-            const Pose pose = Pose::Of(*link);
-            if (depth < _chain.size() && _chain[depth].IsSame(pose))
+            if (depth < _chain.size() && _chain[depth].Stands(*link))
                 continue;
             isUnmoved = false;
             if (depth == _chain.size())
-                _chain.push_back(pose);
+                _chain.push_back(Pose::Of(*link));
             else
-                _chain[depth] = pose;
+                _chain[depth] = Pose::Of(*link);
         }
         if (depth != _chain.size()) {
             _chain.resize(depth);
@@ -36,24 +35,32 @@ public:
     }
 
 private:
-    /// Held as bits: -0 and 0 are equal as numbers but may lead to other bits. Compared a field at a time, straight
-    /// from the registers that the getters fill: a pose put together in memory and compared as bytes was read back
-    /// before its parts had all been written, which stalled the processor at every link.
+    /// An object whose pose is its own stands while its count of changes does, which is read beside its parent, in
+    /// one place in memory. Any other is compared by its pose, held as bits: -0 and 0 are equal as numbers but may lead
+    /// to other bits. Compared a field at a time, straight from the registers that the getters fill: a pose put
+    /// together in memory and compared as bytes was read back before its parts had all been written, which stalled the
+    /// processor at every link.
     struct Pose {
         const SceneObject* Object;
-        std::uint64_t Position, Scale;
+        std::uint32_t Serial;
         std::uint32_t Rotation;
+        std::uint64_t Position, Scale;
 
         static Pose Of(const SceneObject& object) {
             static_assert(sizeof(Vec2) == sizeof(std::uint64_t));
-            return {&object, std::bit_cast<std::uint64_t>(object.LocalPosition()),
-                    std::bit_cast<std::uint64_t>(object.LocalScale()),
-                    std::bit_cast<std::uint32_t>(object.LocalRotation())};
+            return {&object, object.PoseSerial(), std::bit_cast<std::uint32_t>(object.LocalRotation()),
+                    std::bit_cast<std::uint64_t>(object.LocalPosition()),
+                    std::bit_cast<std::uint64_t>(object.LocalScale())};
         }
 
-        bool IsSame(const Pose& other) const {
-            return ((Object != other.Object) | (Position != other.Position) | (Scale != other.Scale) |
-                    (Rotation != other.Rotation)) == 0;
+        bool Stands(const SceneObject& object) const {
+            if (Object != &object)
+                return false;
+            if (object.IsPoseOwn())
+                return Serial == object.PoseSerial();
+            return ((Position != std::bit_cast<std::uint64_t>(object.LocalPosition())) |
+                    (Scale != std::bit_cast<std::uint64_t>(object.LocalScale())) |
+                    (Rotation != std::bit_cast<std::uint32_t>(object.LocalRotation()))) == 0;
         }
     };
 

@@ -211,6 +211,7 @@ void SceneObject::SetLocalPoseFrom(const Mortal& writer, Vec2 position, float de
 }
 
 void SceneObject::NotifyTransformChanged() {
+    ++_poseSerial;
     OnTransformChanged();
     TransformChanged.RaiseForOthers(_transformWriter);
 }

@@ -88,6 +88,11 @@ public:
 
     /// Raised when this object's own position, rotation or scale is set; not for its parents'.
     Event<> TransformChanged;
+    /// Counts the times that this object's own position, rotation or scale was set.
+    std::uint32_t PoseSerial() const { return _poseSerial; }
+    /// Whether the local transform is the object's own, so that it stands while `PoseSerial` does: a screen item's
+    /// place follows its parent's size as well.
+    bool IsPoseOwn() const { return _isPoseOwn; }
 
     virtual Vec2 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vec2 position);
@@ -117,7 +122,7 @@ public:
     virtual void ApplyGroupAlpha(float) {}
 
 protected:
-    explicit SceneObject(QObject& self) : _self(self) {}
+    explicit SceneObject(QObject& self, bool isPoseOwn = false) : _self(self), _isPoseOwn(isPoseOwn) {}
 
     /// What the QML default property does with each entry: attaches a component, adopts a child. False for others.
     bool Adopt(QObject& entry);
@@ -146,6 +151,9 @@ private:
 
     QObject& _self;
     SceneObject* _parent = nullptr;
+    // Beside the parent, as a walk up the parents reads both.
+    std::uint32_t _poseSerial = 0;
+    bool _isPoseOwn;
     std::vector<SceneObject*> _children;
     std::vector<Component*> _components;
     Vec2 _localPosition;

@@ -7,7 +7,7 @@ namespace pw {
 
 PW_QML_TYPE(WorldObject)
 
-WorldObject::WorldObject(std::string_view name) : SceneObject(static_cast<QObject&>(*this)) {
+WorldObject::WorldObject(std::string_view name) : SceneObject(static_cast<QObject&>(*this), true) {
     SetName(name);
 }
 
