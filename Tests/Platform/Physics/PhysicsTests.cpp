@@ -26,6 +26,15 @@ struct Ball : Component, IContactListener {
     Vec2 ZoneForce;
 
     std::vector<std::string> Take() { return std::exchange(Heard, {}); }
+    /// The zones that it was in at the steps since it was last asked.
+    std::set<std::string> TakeZonesIn() {
+        std::set<std::string> zones;
+        for (const std::string& what : Take()) {
+            if (what.starts_with("in "))
+                zones.insert(what.substr(3));
+        }
+        return zones;
+    }
 
     void OnContactBegin(const Collision2D& collision) override { Note("begin ", collision); }
     void OnContactStay(const Collision2D& collision) override { Note("stay ", collision); }
@@ -338,11 +347,8 @@ TEST_F(Physics, AHeldBallCarriedALittleAtATimeIsInTheZonesThatAFreshLookFinds) {
         ball.Body->SetPosition(ball.Body->Position() + Vec2(0.03f, 0.001f));
         ball.Take();
         Run(1);
-        std::set<std::string> heard, fresh;
-        for (const std::string& what : ball.Take()) {
-            if (what.starts_with("in "))
-                heard.insert(what.substr(3));
-        }
+        const std::set<std::string> heard = ball.TakeZonesIn();
+        std::set<std::string> fresh;
         Physics2D::OverlapCircle(ball.Body->Position(), 0.5f, found);
         for (const Overlap2D& overlap : found)
             fresh.insert(overlap.Collider->Name());
@@ -374,11 +380,8 @@ TEST_F(Physics, ABallOnTheGroundIsInTheZonesThatAFreshLookFindsAsTheyAreCarriedP
             sped.SetVelocity({-8, 0});
         ball.Take();
         Run(1);
-        std::set<std::string> heard, fresh;
-        for (const std::string& what : ball.Take()) {
-            if (what.starts_with("in "))
-                heard.insert(what.substr(3));
-        }
+        const std::set<std::string> heard = ball.TakeZonesIn();
+        std::set<std::string> fresh;
         Physics2D::OverlapCircle(ball.Body->Position(), 0.5f, found);
         for (const Overlap2D& overlap : found) {
             if (overlap.Collider->Name().starts_with("zone"))
