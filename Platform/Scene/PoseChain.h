@@ -58,9 +58,10 @@ private:
                 return false;
             if (object.IsPoseOwn())
                 return Serial == object.PoseSerial();
-            return ((Position != std::bit_cast<std::uint64_t>(object.LocalPosition())) |
-                    (Scale != std::bit_cast<std::uint64_t>(object.LocalScale())) |
-                    (Rotation != std::bit_cast<std::uint32_t>(object.LocalRotation()))) == 0;
+            // The differing bits of all three at once, with no branch between them.
+            return ((Position ^ std::bit_cast<std::uint64_t>(object.LocalPosition())) |
+                    (Scale ^ std::bit_cast<std::uint64_t>(object.LocalScale())) |
+                    (Rotation ^ std::bit_cast<std::uint32_t>(object.LocalRotation()))) == 0;
         }
     };
 
