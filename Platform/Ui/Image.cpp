@@ -36,6 +36,19 @@ std::vector<QPointF> FilledPart(QRectF area, Image::FillMethod method, float amo
     return corners;
 }
 
+/// The axes along which `tile`, placed for a tiled image, has to repeat to cover `bounds`. One tile that spans an axis
+/// is clamped along it, since repeating would bleed its far edge into its near one as a line of the other's colour.
+Qt::Orientations TiledAxes(const QRectF& tile, const QRectF& bounds) {
+    // Tiles and bounds come from sizes in units that are not always exact in floats.
+    constexpr qreal Slack = 0.01;
+    Qt::Orientations axes;
+    if (tile.left() > bounds.left() + Slack || tile.right() < bounds.right() - Slack)
+        axes |= Qt::Horizontal;
+    if (tile.top() > bounds.top() + Slack || tile.bottom() < bounds.bottom() - Slack)
+        axes |= Qt::Vertical;
+    return axes;
+}
+
 Vertices NineSlices(QSizeF size, Vec2 sprite, Insets border, float multiplier, VertexColor tint) {
     // Borders that do not fit shrink alike, so that corners keep their shape.
     const float scale = std::min({1 / multiplier, float(size.width()) / std::max(border.Horizontal(), 1.f),
@@ -170,7 +183,8 @@ QSGNode* Image::Paint(QSGNode* node) {
 
     auto* quads = node ? static_cast<QuadNode*>(node) : new QuadNode;
     const auto texture = SpriteCache::Texture(window(), _sprite, PicturePixels());
-    quads->SetShading(ShadingOf(GetMaterial()), texture, _mode == Mode::Tiled, float(Time::Realtime()));
+    quads->SetShading(ShadingOf(GetMaterial()), texture, _mode == Mode::Tiled ? TiledAxes(whole, boundingRect()) : Qt::Orientations(),
+                      float(Time::Realtime()));
     quads->SetQuads(vertices);
     if (GetMaterial() == Material::Shimmer)
         update();

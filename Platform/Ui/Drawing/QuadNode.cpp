@@ -26,7 +26,7 @@ struct QuadMaterial final : QSGMaterial {
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
     int compare(const QSGMaterial* material) const override {
         const auto& other = static_cast<const QuadMaterial&>(*material);
-        const auto order = std::pair(Texture.get(), Repeats) <=> std::pair(other.Texture.get(), other.Repeats);
+        const auto order = std::pair(Texture.get(), Repeats.toInt()) <=> std::pair(other.Texture.get(), other.Repeats.toInt());
         return order < 0 ? -1 : order > 0;
     }
 
@@ -34,7 +34,7 @@ struct QuadMaterial final : QSGMaterial {
 
     const Shading Kind;
     std::shared_ptr<QSGTexture> Texture;
-    bool Repeats = false;
+    Qt::Orientations Repeats;
     float Time = 0;
 };
 
@@ -57,11 +57,13 @@ struct QuadShader final : QSGMaterialShader {
     void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* current,
                             QSGMaterial*) override {
         const auto& material = static_cast<QuadMaterial&>(*current);
-        const auto wrap = material.Repeats ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
+        const auto wrap = [&](Qt::Orientation axis) {
+            return material.Repeats.testFlag(axis) ? QSGTexture::Repeat : QSGTexture::ClampToEdge;
+        };
         *texture = material.Source();
         (*texture)->setFiltering(QSGTexture::Linear);
-        (*texture)->setHorizontalWrapMode(wrap);
-        (*texture)->setVerticalWrapMode(wrap);
+        (*texture)->setHorizontalWrapMode(wrap(Qt::Horizontal));
+        (*texture)->setVerticalWrapMode(wrap(Qt::Vertical));
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
 };
@@ -102,7 +104,7 @@ QuadNode::QuadNode() {
     geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
 }
 
-void QuadNode::SetShading(Shading shading, std::shared_ptr<QSGTexture> texture, bool repeats, float time) {
+void QuadNode::SetShading(Shading shading, std::shared_ptr<QSGTexture> texture, Qt::Orientations repeats, float time) {
     if (!material() || static_cast<QuadMaterial*>(material())->Kind != shading)
         setMaterial(new QuadMaterial(shading));
     auto& current = static_cast<QuadMaterial&>(*material());

@@ -42,8 +42,10 @@ public:
 
     QuadNode();
 
-    /// Glyphs take no `texture`: they read the glyph atlas. `time` moves the shimmer.
-    void SetShading(Shading shading, std::shared_ptr<QSGTexture> texture, bool repeats = false, float time = 0);
+    /// Glyphs take no `texture`: they read the glyph atlas. The texture repeats along the axes in `repeats`, and is
+    /// clamped to its edge along the others. `time` moves the shimmer.
+    void SetShading(Shading shading, std::shared_ptr<QSGTexture> texture, Qt::Orientations repeats = {},
+                    float time = 0);
     /// Every four vertices make a quad, in order round its edge.
     void SetQuads(std::span<const Vertex> vertices);
 };
