@@ -183,7 +183,8 @@ QSGNode* Image::Paint(QSGNode* node) {
 
     auto* quads = node ? static_cast<QuadNode*>(node) : new QuadNode;
     const auto texture = SpriteCache::Texture(window(), _sprite, PicturePixels());
-    quads->SetShading(ShadingOf(GetMaterial()), texture, _mode == Mode::Tiled ? TiledAxes(whole, boundingRect()) : Qt::Orientations(),
+    quads->SetShading(ShadingOf(GetMaterial()), texture,
+                      _mode == Mode::Tiled ? TiledAxes(whole, boundingRect()) : Qt::Orientations(),
                       float(Time::Realtime()));
     quads->SetQuads(vertices);
     if (GetMaterial() == Material::Shimmer)

@@ -26,7 +26,8 @@ struct QuadMaterial final : QSGMaterial {
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
     int compare(const QSGMaterial* material) const override {
         const auto& other = static_cast<const QuadMaterial&>(*material);
-        const auto order = std::pair(Texture.get(), Repeats.toInt()) <=> std::pair(other.Texture.get(), other.Repeats.toInt());
+        const auto order =
+            std::pair(Texture.get(), Repeats.toInt()) <=> std::pair(other.Texture.get(), other.Repeats.toInt());
         return order < 0 ? -1 : order > 0;
     }
 
