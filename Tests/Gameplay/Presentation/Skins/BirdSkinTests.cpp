@@ -210,6 +210,89 @@ TEST_F(BirdPicture, OnTheScreenItIsOutlinedAndCutOffAndChangesEvenWhenFrozen) {
     EXPECT_TRUE(Shows(onScreen(Forehead), {1, 0, 0}));
 }
 
+TEST_F(BirdPicture, OnTheScreenItsOutlineReachesTheStrokeWidthAllRoundAndLeavesTheFigureAsItWas) {
+    WriteAsset("Templates/Page.qml", R"(Box {
+        color: "black"
+        Canvas {}
+        RenderItem {
+            zoom: 6
+            SkeletonRenderer { skeleton: "Art/Birds/Bird.skeleton"; frozen: true }
+            SkimmoSkeletonUITexture { strokeWidth: 0; strokeColor: "white" }
+            SkimmoSkeletonSkin { bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
+        }
+    })");
+    auto& texture = *Instantiate("Page").GetComponentInChildren<SkimmoSkeletonUITexture>();
+    Step();
+    const QImage plain = Screen::Grab();
+    texture.StrokeWidth = 60;
+    Step();
+    const QImage outlined = Screen::Grab();
+    ASSERT_EQ(plain.size(), outlined.size());
+
+    // In the window's pixels: 6 units at a zoom of 6, on a window a third of the reference size.
+    const float width = 6 * 6 * float(plain.height()) / 1080;
+    const int columns = plain.width(), rows = plain.height();
+    std::vector<bool> isFigure(size_t(columns * rows));
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const QRgb p = plain.pixel(x, y);
+            isFigure[size_t(y * columns + x)] = std::max({qRed(p), qGreen(p), qBlue(p)}) > 24;
+        }
+    const auto figureAt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < columns && y < rows && isFigure[size_t(y * columns + x)];
+    };
+    // The distance to the nearest pixel of the figure, as far as `reach`: stamped round each pixel of its edge.
+    const int reach = int(width) + 4;
+    std::vector<float> away(isFigure.size(), float(reach));
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            if (!figureAt(x, y))
+                continue;
+            away[size_t(y * columns + x)] = 0;
+            if (figureAt(x - 1, y) && figureAt(x + 1, y) && figureAt(x, y - 1) && figureAt(x, y + 1))
+                continue;
+            for (int v = std::max(0, y - reach); v <= std::min(rows - 1, y + reach); ++v)
+                for (int u = std::max(0, x - reach); u <= std::min(columns - 1, x + reach); ++u) {
+                    float& nearest = away[size_t(v * columns + u)];
+                    nearest = std::min(nearest, std::hypot(float(u - x), float(v - y)));
+                }
+        }
+    const auto wellInside = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (!figureAt(x + dx, y + dy))
+                    return false;
+        return true;
+    };
+
+    int figure = 0, outline = 0, outlineWhite = 0, beyond = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const QRgb p = plain.pixel(x, y), q = outlined.pixel(x, y);
+            const float distance = away[size_t(y * columns + x)];
+            if (wellInside(x, y)) {
+                // The outline leaves the figure as it was drawn without one.
+                ASSERT_LE(std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))}),
+                          8)
+                    << x << "," << y;
+                ++figure;
+            } else if (distance >= 1.5f && distance <= 0.85f * width - 1) {
+                // Between two of its directions, the outline reaches cos 22.5 degrees of its width round a broad
+                // part, and less round the tip of a narrow one.
+                outlineWhite += std::min({qRed(q), qGreen(q), qBlue(q)}) >= 230;
+                ++outline;
+            } else if (distance >= width + 2) {
+                ASSERT_LE(std::max({qRed(q), qGreen(q), qBlue(q)}), 8) << x << "," << y << " at " << distance;
+                ++beyond;
+            }
+        }
+    EXPECT_GT(figure, 2000);
+    EXPECT_GT(outline, 1000);
+    EXPECT_GT(outlineWhite, outline * 0.97) << outline;
+    EXPECT_GT(beyond, 10000);
+}
+
 TEST_F(BirdPicture, OnTheScreenAFigurePosedAtStepsChangesAtEachStepAndHoldsBetween) {
     // A flap of 0.3 s in five steps of 3.6 frames changes pose 3.6, 7.2, 10.8, 14.4 and 18 frames in; the first
     // picture is of the first frame, so it changes in the 3rd, 7th, 10th, 14th and 17th after it.
