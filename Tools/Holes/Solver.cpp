@@ -1,6 +1,7 @@
 #include "Tools/Holes/Solver.h"
 
 #include "Tools/Holes/FlapMap.h"
+#include "Tools/Holes/LeastFirst.h"
 
 #include <map>
 #include <random>
@@ -83,8 +84,10 @@ private:
 
     Way RandomMove(const Bird& bird) {
         const bool isOnTee = bird.WayHere.empty();
-        const bool isRightBetter = _map.FlapsLeft(bird.Position, {8, 6}) <= _map.FlapsLeft(bird.Position, {-8, 6});
-        const bool goesRight = isOnTee ? Between(0, 1) : isRightBetter == (Between(0, 3) > 0);
+        const auto isRightBetter = [&] {
+            return _map.FlapsLeft(bird.Position, {8, 6}) <= _map.FlapsLeft(bird.Position, {-8, 6});
+        };
+        const bool goesRight = isOnTee ? Between(0, 1) : isRightBetter() == (Between(0, 3) > 0);
         const FlapInput::State side = goesRight ? RIGHT_DOWN : LEFT_DOWN;
 
         Way move{{NONE_DOWN, ShortestStroke + (isOnTee && _isTimed ? Between(0, LongestWaitOnTee) : 0)}};
@@ -171,19 +174,24 @@ private:
     }
 
     /// Each bird that is taken makes its neighbourhood less attractive for good, so that the search spreads out and
-    /// cannot stay in a dead end that the map mistook for the way.
+    /// cannot stay in a dead end that the map mistook for the way. Of equal promise, the bird of the lowest bucket.
     std::vector<Bird> TakeMostPromising() {
         const auto crowd = [this](const Bird& bird) -> int& {
             return _visits[{FloorToInt(bird.Position.X / 12), FloorToInt(bird.Position.Y / 8)}];
         };
+        std::vector<Bird*> inBucketOrder;
+        inBucketOrder.reserve(_candidates.size());
+        for (auto& [bucket, bird] : _candidates)
+            inBucketOrder.push_back(&bird);
         std::vector<Bird> taken;
-        while (std::ssize(taken) < _width && !_candidates.empty()) {
-            const auto best = std::ranges::min_element(_candidates, {}, [&](const auto& candidate) {
-                return candidate.second.FlapsLeft + 0.12f * static_cast<float>(crowd(candidate.second));
+        taken.reserve(std::min(_candidates.size(), static_cast<size_t>(_width)));
+        TakeLeastFirst(
+            inBucketOrder, static_cast<size_t>(_width),
+            [&](const Bird* bird) { return bird->FlapsLeft + 0.12f * static_cast<float>(crowd(*bird)); },
+            [&](Bird* bird) {
+                ++crowd(*bird);
+                taken.push_back(std::move(*bird));
             });
-            ++crowd(best->second);
-            taken.push_back(std::move(_candidates.extract(best).mapped()));
-        }
         _candidates.clear();
         return taken;
     }
