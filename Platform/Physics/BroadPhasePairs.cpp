@@ -20,6 +20,10 @@ namespace {
 /// A shape on a dynamic body, and its way down the tree: at each node, 0 where the walk goes first and 1 after.
 struct DynamicLeaf {
     int32 Proxy;
+    /// The way's first 64 steps, the first in the highest bit and zeros after its end: as no leaf lies on another's
+    /// way, two ways differ within the shorter, and the order of their numbers is that of a walk.
+    std::uint64_t Rank;
+    /// The whole way, for a leaf deeper than `Rank` holds, which a tree kept in balance has only past 2^44 leaves.
     std::vector<std::uint8_t> Way;
 };
 
@@ -46,13 +50,32 @@ bool IsOnListener(const b2DynamicTree& tree, int32 proxy) {
 /// are its own, but a query that it is given is one of its members.
 template <>
 void b2DynamicTree::Query<pw::DynamicLeaves>(pw::DynamicLeaves* found, const b2AABB&) const {
+    constexpr int RankSteps = 64;
     const auto leaves = std::span(found->Leaves).first(found->Count);
+    bool isAnyDeeper = false;
+    for (pw::DynamicLeaf& leaf : leaves) {
+        std::uint64_t fromLeaf = 0;
+        int depth = 0;
+        for (int32 node = leaf.Proxy, parent = m_nodes[node].parent; parent != b2_nullNode;
+             node = parent, parent = m_nodes[node].parent, ++depth) {
+            // A walk takes the second child first.
+            if (depth < RankSteps && m_nodes[parent].child2 != node)
+                fromLeaf |= std::uint64_t{1} << depth;
+        }
+        if (depth > RankSteps) {
+            isAnyDeeper = true;
+            break;
+        }
+        leaf.Rank = depth == 0 ? 0 : fromLeaf << (RankSteps - depth);
+    }
+    if (!isAnyDeeper) {
+        std::ranges::sort(leaves, {}, &pw::DynamicLeaf::Rank);
+        return;
+    }
     for (pw::DynamicLeaf& leaf : leaves) {
         leaf.Way.clear();
-        for (int32 node = leaf.Proxy; m_nodes[node].parent != b2_nullNode; node = m_nodes[node].parent) {
-            // A walk takes the second child first.
+        for (int32 node = leaf.Proxy; m_nodes[node].parent != b2_nullNode; node = m_nodes[node].parent)
             leaf.Way.push_back(m_nodes[m_nodes[node].parent].child2 == node ? 0 : 1);
-        }
         std::ranges::reverse(leaf.Way);
     }
     std::ranges::sort(leaves, {}, &pw::DynamicLeaf::Way);
