@@ -46,6 +46,30 @@ bool IsOnListener(const b2DynamicTree& tree, int32 proxy) {
 } // namespace
 } // namespace pw
 
+namespace pw {
+
+/// A box asked about, and whether a shape waiting for the next pairing reaches it.
+struct UntoldMoves {
+    const b2AABB& Box;
+    bool IsNear = false;
+};
+
+} // namespace pw
+
+/// The box is the question's own. The shapes that wait for the pairing are the broad phase's own, and a query that it
+/// is given is one of its members.
+template <>
+void b2BroadPhase::Query<pw::UntoldMoves>(pw::UntoldMoves* asked, const b2AABB&) const {
+    for (int32 i = 0; i < m_moveCount; ++i) {
+        const int32 proxy = m_moveBuffer[i];
+        if (proxy != e_nullProxy && b2TestOverlap(m_tree.GetFatAABB(proxy), asked->Box) &&
+            !pw::IsOnListener(m_tree, proxy)) {
+            asked->IsNear = true;
+            return;
+        }
+    }
+}
+
 /// Finds the way down to each leaf, and puts the leaves in the order of a walk; the box is not used. The tree's nodes
 /// are its own, but a query that it is given is one of its members.
 template <>
@@ -168,11 +192,20 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
 
 namespace pw {
 
+bool PhysicsScene::HasUntoldMoveNear(const b2AABB& box) const {
+    UntoldMoves asked{box};
+    World.GetContactManager().m_broadPhase.Query(&asked, box);
+    return asked.IsNear;
+}
+
 void PhysicsScene::KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box) {
     static DynamicLeaves leaves;
     const b2BroadPhase& broadPhase = World.GetContactManager().m_broadPhase;
     leaves.Count = 0;
     for (const auto& [fixture, child] : shapes) {
+        // A shape whose body has left the tree since it was kept has no proxy until it comes back.
+        if (child >= fixture->*FixtureProxies::ProxyCount)
+            continue;
         const int32 proxy = (fixture->*FixtureProxies::Proxies)[child].proxyId;
         if (!b2TestOverlap(broadPhase.GetFatAABB(proxy), box))
             continue;

@@ -104,8 +104,10 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
     PhysicsScene& scene = PhysicsScene::Instance();
-    if (!_fixtures.empty())
+    if (!_fixtures.empty()) {
         ++scene.ShapeRemovals;
+        ++scene.ShapeDestructions;
+    }
     std::erase(scene.Pending, this);
     std::erase(scene.Zones, this);
     if (_rigidBody) {

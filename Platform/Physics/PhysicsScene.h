@@ -17,6 +17,7 @@ struct RayWalk;
 struct CircleNeighbours {
     b2AABB Box{};
     std::vector<std::pair<b2Fixture*, int>> Shapes;
+    /// What `ShapeRemovals` was at the walk, for a ray, or `ShapeDestructions`, for a still circle.
     std::uint64_t Removals = 0;
     bool IsValid = false;
 };
@@ -129,6 +130,9 @@ public:
     /// than the circle's, so that a circle carried a little way, as on moving ground, can keep what it met: the shapes
     /// that reach a box within the walk's are among those that the walk met, and a walk of the tree meets them in the
     /// same order whichever box it is made for, as it passes over only the parts whose boxes miss its own.
+    /// Box2D changes a shape's box in the tree only where it puts the shape there, and hands each such shape to the
+    /// next pairing, which tells the circles near it: until then the shape is among the untold moves. A shape that
+    /// has left the tree is passed over; only one that is destroyed could leave a kept shape dangling.
     template <class Visit>
     void QueryStillCircle(CircleNeighbours& known, Vec2 centre, float radius, Visit visit) {
         const b2AABB box = CircleBox(centre, radius);
@@ -137,7 +141,8 @@ public:
             if (const auto contact = TouchCircle(fixture, child, centre, radius))
                 visit(ColliderOf(fixture), child, *contact);
         };
-        if (known.IsValid && !HaveShapesMovedSinceStep && known.Removals == ShapeRemovals && known.Box.Contains(box)) {
+        if (known.IsValid && known.Removals == ShapeDestructions && known.Box.Contains(box) &&
+            !HasUntoldMoveNear(known.Box)) {
             _stillShapes = known.Shapes;
             KeepAsWalk(_stillShapes, box);
             for (const auto& [fixture, child] : _stillShapes)
@@ -155,12 +160,14 @@ public:
                 touch(fixture, child);
         });
         known.Box = walked;
-        known.Removals = ShapeRemovals;
+        known.Removals = ShapeDestructions;
         known.IsValid = true;
     }
 
-    /// Counts the times that shapes left the tree, which makes every `CircleNeighbours` stale.
+    /// Counts the times that shapes left the tree, which makes every ray's `CircleNeighbours` stale.
     std::uint64_t ShapeRemovals = 0;
+    /// Counts the times that shapes were destroyed, which makes every still circle's `CircleNeighbours` stale.
+    std::uint64_t ShapeDestructions = 0;
     /// Counts the times that shapes were made or a body's shapes came into the tree.
     std::uint64_t ShapeAdditions = 0;
     /// Counts the times that a body was made or destroyed, or left the tree, or began to be unneeded: between two
@@ -236,6 +243,9 @@ private:
     /// The end of `CastRay`: the walk along the ray, after the shapes that hold its origin.
     std::optional<RaycastHit2D> CastFreshRay(RayNeighbours* known, b2Vec2 from, b2Vec2 to, RayNearest& nearest);
     void Remember(RayNeighbours& known, b2Vec2 from, b2Vec2 to, const RayNearest& nearest, const RayWalk& walk);
+    /// True if a shape that is not on a listening body has been put into the tree, where its box reaches `box`,
+    /// since the last pairing: Box2D keeps such shapes for the next one.
+    bool HasUntoldMoveNear(const b2AABB& box) const;
     /// Keeps the shapes that a walk of the tree for `box` meets, in its order.
     void KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box);
     /// Fills `_circleTouches`, or gives false where the tree must decide.

@@ -358,6 +358,51 @@ TEST_F(Physics, AHeldBallCarriedALittleAtATimeIsInTheZonesThatAFreshLookFinds) {
     EXPECT_GT(stepsInAZone, 100);
 }
 
+// A held ball keeps what its last look around it met until a shape near it is put into the tree: one placed on it
+// between steps, which no step has yet told it of, one carried past that is put aside and brought back, and one that
+// is destroyed must be heard as a fresh look finds them, in a step and in a resync between steps.
+TEST_F(Physics, AHeldBallIsInTheZonesThatAFreshLookFindsWhateverIsPlacedPutAsideOrDestroyedNearIt) {
+    const auto carrier = [](const char* name, Vec2 centre) -> RigidBody2D& {
+        auto& body = MakeBox(name, centre, {0.6f, 0.6f}, true).Object().AddComponent<RigidBody2D>();
+        body.SetBodyType(BodyType2D::Kinematic);
+        return body;
+    };
+    RigidBody2D& placed = carrier("placed", {-10, 0});
+    RigidBody2D& passer = carrier("passer", {0, 4});
+    BoxCollider2D& doomed = MakeBox("doomed", {-0.6f, 0.5f}, {0.4f, 0.4f}, true);
+    Ball& ball = MakeBall({0, 0.5f});
+    ball.Body->SetBodyType(BodyType2D::Kinematic);
+
+    std::vector<Overlap2D> found;
+    const auto fresh = [&] {
+        std::set<std::string> zones;
+        Physics2D::OverlapCircle(ball.Body->Position(), 0.5f, found);
+        for (const Overlap2D& overlap : found)
+            zones.insert(overlap.Collider->Name());
+        return zones;
+    };
+    const Vec2 spots[] = {{-10, 0}, {0.3f, 0.6f}, {-0.95f, 0.5f}, {0.2f, 1.45f}, {0.9f, 0.9f}};
+    std::set<std::string> everIn;
+    for (int step = 1; step <= 400; ++step) {
+        // Lingers just beyond the ball, where its last look met it but nothing brings it back.
+        passer.MovePosition({0, 2.1f + 1.4f * std::sin(0.025f * static_cast<float>(step))});
+        Run(1);
+        std::set<std::string> heard = ball.TakeZonesIn();
+        ASSERT_EQ(heard, fresh()) << "step " << step;
+        everIn.insert(heard.begin(), heard.end());
+        if (step % 3 == 0) {
+            placed.SetPosition(spots[(step / 3) % std::size(spots)]);
+            Physics2D::Resync();
+            heard = ball.TakeZonesIn();
+            ASSERT_EQ(heard, fresh()) << "resync after step " << step;
+            everIn.insert(heard.begin(), heard.end());
+        }
+        if (step == 200)
+            doomed.Object().DestroyImmediate();
+    }
+    EXPECT_THAT(everIn, testing::IsSupersetOf({"placed", "passer", "doomed"}));
+}
+
 // A ball in flight takes the zones from a list that is kept from step to step, whose boxes are read again only for
 // the zones that move: a zone carried to it from afar, where it was put aside, and one moved by its speed must be
 // there at the steps at which a fresh look finds them, as must those that stand.
