@@ -43,6 +43,21 @@ bool IsOnListener(const b2DynamicTree& tree, int32 proxy) {
            PhysicsScene::ListenerGroup;
 }
 
+/// Keeps a shape whose box in the tree has come to reach a still circle's box among those that its walk met, where a
+/// fresh walk would meet it. A shape that has left its box is kept too, as every shape kept is tested against the box
+/// that is looked at: past a few dozen, the circle walks afresh.
+void KeepMoved(CircleNeighbours& known, const b2DynamicTree& tree, int32 proxy) {
+    constexpr std::size_t MostKept = 128;
+    const auto& moved = *static_cast<const b2FixtureProxy*>(tree.GetUserData(proxy));
+    const std::pair<b2Fixture*, int> shape(moved.fixture, moved.childIndex);
+    if (std::ranges::find(known.Shapes, shape) != known.Shapes.end())
+        return;
+    if (known.Shapes.size() < MostKept)
+        known.Shapes.push_back(shape);
+    else
+        known.IsValid = false;
+}
+
 } // namespace
 } // namespace pw
 
@@ -157,7 +172,7 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
         if (!known.empty() && b2TestOverlap(nearAnyKnown, fatAABB) && !pw::IsOnListener(m_tree, m_queryProxyId)) {
             for (pw::CircleNeighbours* neighbours : known) {
                 if (b2TestOverlap(neighbours->Box, fatAABB))
-                    neighbours->IsValid = false;
+                    pw::KeepMoved(*neighbours, m_tree, m_queryProxyId);
             }
         }
         const bool isDynamic = !isScenes || pw::IsOnDynamicBody(m_tree, m_queryProxyId);

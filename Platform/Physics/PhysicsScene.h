@@ -176,8 +176,9 @@ public:
     /// Counts the times that Box2D moved shapes without `HaveShapesMovedSinceStep` being set: each step, and the
     /// settling of carried bodies after it.
     std::uint64_t SilentMoves = 0;
-    /// Those to make stale when a shape's box in the tree changes near them: the circles', and those of the rays
-    /// (`RayNeighbours`) that are valid, as most of a level's rays are cast seldom or never again.
+    /// Those to tell when a shape's box in the tree changes near them: the circles', which the pairing gives the shape
+    /// to keep, and those of the rays (`RayNeighbours`) that are valid, which it makes stale, as most of a level's rays
+    /// are cast seldom or never again.
     std::vector<CircleNeighbours*> Neighbourhoods, Rays;
     /// A shape that is not on a listening body now has this box in the tree.
     void NoteShapeMoved(const b2AABB& box) {
