@@ -91,9 +91,11 @@ void ContactTracker::Sense() {
     PhysicsScene& scene = PhysicsScene::Instance();
     const float radius = circle->GetShape()->m_radius;
     // After a teleport the body's own contacts are stale.
-    if (_wasDynamic && !wasTeleported)
+    if (_wasDynamic && !wasTeleported) {
+        // Kept only while the body is held, so that the pairing need not tell it of what moves.
+        _neighbours.IsValid = false;
         scene.QueryOwnCircle(*_body._body, _body.Position(), radius, note);
-    else
+    } else
         scene.QueryStillCircle(_neighbours, _body.Position(), radius, note);
     std::ranges::sort(_sensedZones, {}, &Collider2D::_serial);
 }
