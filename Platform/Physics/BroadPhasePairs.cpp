@@ -25,6 +25,8 @@ struct DynamicLeaf {
     std::uint64_t Rank;
     /// The whole way, for a leaf deeper than `Rank` holds, which a tree kept in balance has only past 2^44 leaves.
     std::vector<std::uint8_t> Way;
+    /// Where it was before it was put in order.
+    std::size_t Index = 0;
 };
 
 /// The shapes on dynamic bodies, in the order in which a walk of the tree meets them.
@@ -218,9 +220,6 @@ void PhysicsScene::KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, c
     const b2BroadPhase& broadPhase = World.GetContactManager().m_broadPhase;
     leaves.Count = 0;
     for (const auto& [fixture, child] : shapes) {
-        // A shape whose body has left the tree since it was kept has no proxy until it comes back.
-        if (child >= fixture->*FixtureProxies::ProxyCount)
-            continue;
         const int32 proxy = (fixture->*FixtureProxies::Proxies)[child].proxyId;
         if (!b2TestOverlap(broadPhase.GetFatAABB(proxy), box))
             continue;
@@ -235,6 +234,23 @@ void PhysicsScene::KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, c
         const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(leaf.Proxy));
         shapes.emplace_back(proxy.fixture, proxy.childIndex);
     }
+}
+
+void PhysicsScene::KeepAsWalk(std::vector<CircleTouch>& touches) {
+    static DynamicLeaves leaves;
+    leaves.Count = 0;
+    for (const CircleTouch& touch : touches) {
+        if (leaves.Count == leaves.Leaves.size())
+            leaves.Leaves.emplace_back();
+        DynamicLeaf& leaf = leaves.Leaves[leaves.Count];
+        leaf.Proxy = (touch.Fixture->*FixtureProxies::Proxies)[touch.Child].proxyId;
+        leaf.Index = leaves.Count++;
+    }
+    World.GetContactManager().m_broadPhase.Query(&leaves, {});
+    _touchesInOrder.clear();
+    for (const DynamicLeaf& leaf : std::span(leaves.Leaves).first(leaves.Count))
+        _touchesInOrder.push_back(touches[leaf.Index]);
+    touches.swap(_touchesInOrder);
 }
 
 } // namespace pw

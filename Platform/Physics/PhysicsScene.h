@@ -143,10 +143,21 @@ public:
         };
         if (known.IsValid && known.Removals == ShapeDestructions && known.Box.Contains(box) &&
             !HasUntoldMoveNear(known.Box)) {
-            _stillShapes = known.Shapes;
-            KeepAsWalk(_stillShapes, box);
-            for (const auto& [fixture, child] : _stillShapes)
-                touch(*fixture, child);
+            // Only the shapes that touch the circle are visited, so only they need be put in the walk's order.
+            const b2BroadPhase& tree = World.GetContactManager().m_broadPhase;
+            _stillTouches.clear();
+            for (const auto& [fixture, child] : known.Shapes) {
+                // A shape whose body has left the tree since it was kept has no proxy until it comes back.
+                if (child >= fixture->*FixtureProxies::ProxyCount ||
+                    !b2TestOverlap(tree.GetFatAABB((fixture->*FixtureProxies::Proxies)[child].proxyId), box))
+                    continue;
+                if (const auto contact = TouchCircle(*fixture, child, centre, radius))
+                    _stillTouches.push_back({fixture, child, *contact});
+            }
+            if (_stillTouches.size() > 1)
+                KeepAsWalk(_stillTouches);
+            for (const CircleTouch& found : _stillTouches)
+                visit(ColliderOf(*found.Fixture), found.Child, found.Contact);
             return;
         }
         known.Shapes.clear();
@@ -249,6 +260,8 @@ private:
     bool HasUntoldMoveNear(const b2AABB& box) const;
     /// Keeps the shapes that a walk of the tree for `box` meets, in its order.
     void KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box);
+    /// Puts the touches in the order in which a walk of the tree meets their shapes.
+    void KeepAsWalk(std::vector<CircleTouch>& touches);
     /// Fills `_circleTouches`, or gives false where the tree must decide.
     bool TouchFromContacts(const b2Body& body, const b2AABB& box, Vec2 centre, float radius);
     /// The pieces of the zones, as they stand since the last step: every flying bird looks at all of them, and they
@@ -259,7 +272,8 @@ private:
 
     // Working space, kept so that a step allocates nothing.
     std::vector<CircleTouch> _circleTouches;
-    std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet, _stillShapes;
+    std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet;
+    std::vector<CircleTouch> _stillTouches, _touchesInOrder;
 
     /// The bodies that bringing back may change (and some that it no longer does), in the order of `Bodies`: they are
     /// few, and bringing back looks for them for every body, bird and beam, every step.

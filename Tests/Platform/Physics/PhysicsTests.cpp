@@ -403,6 +403,56 @@ TEST_F(Physics, AHeldBallIsInTheZonesThatAFreshLookFindsWhateverIsPlacedPutAside
     EXPECT_THAT(everIn, testing::IsSupersetOf({"placed", "passer", "doomed"}));
 }
 
+// What a held ball touches is taken from what its last look met, put in the order in which a walk of the tree meets
+// it, as the tree is sorted anew around it by a comb carried close by: the ends of its touches must come in the order
+// in which a fresh look finds them.
+TEST_F(Physics, AHeldBallHearsTheEndsOfItsTouchesInTheOrderOfAFreshLookWhileTheTreeChangesAroundIt) {
+    EdgeChain teeth;
+    for (float x = -4; x <= 4; x += 0.25f)
+        teeth.Points.push_back({x, std::fmod(x + 4, 0.5f) < 0.25f ? 0.0f : 0.3f});
+    WorldObject& comb = WorldObject::Create("comb");
+    comb.AddComponent<EdgeCollider2D>().SetChains({teeth});
+    auto& combCarrier = comb.AddComponent<RigidBody2D>();
+    combCarrier.SetBodyType(BodyType2D::Kinematic);
+    const Vec2 touching[] = {{0.6f, 0.5f}, {-0.6f, 0.5f}, {0, 1.1f}, {0, -0.1f}, {0.45f, 0.95f}};
+    std::vector<RigidBody2D*> blocks;
+    for (int i = 0; i < std::ssize(touching); ++i) {
+        const std::string name = "block" + std::to_string(i);
+        auto& body = MakeBox(name.c_str(), {20 + 3 * static_cast<float>(i), 20}, {0.3f, 0.3f}, false)
+                         .Object()
+                         .AddComponent<RigidBody2D>();
+        body.SetBodyType(BodyType2D::Kinematic);
+        blocks.push_back(&body);
+    }
+    Ball& ball = MakeBall({0, 0.5f});
+    ball.Body->SetBodyType(BodyType2D::Kinematic);
+
+    std::vector<Overlap2D> found;
+    int step = 0;
+    const auto runCarryingTheComb = [&] {
+        combCarrier.MovePosition({3 * std::sin(0.2f * static_cast<float>(++step)), 2.2f});
+        Run(1);
+    };
+    std::set<std::vector<std::string>> orders;
+    for (int trial = 0; trial < 24; ++trial) {
+        for (int i = 0; i < std::ssize(blocks); ++i)
+            blocks[i]->SetPosition((trial + i) % 3 == 0 ? Vec2(20 + 3 * static_cast<float>(i), 20) : touching[i]);
+        for (int steps = 0; steps < 4; ++steps)
+            runCarryingTheComb();
+        std::vector<std::string> fresh;
+        Physics2D::OverlapCircle(ball.Body->Position(), 0.5f, found);
+        for (const Overlap2D& overlap : found)
+            fresh.push_back("end " + overlap.Collider->Name());
+        ball.Take();
+        for (int i = 0; i < std::ssize(blocks); ++i)
+            blocks[i]->SetPosition({20 + 3 * static_cast<float>(i), 20});
+        runCarryingTheComb();
+        ASSERT_EQ(ball.Take(), fresh) << "trial " << trial;
+        orders.insert(fresh);
+    }
+    EXPECT_GE(orders.size(), 3u);
+}
+
 // A ball in flight takes the zones from a list that is kept from step to step, whose boxes are read again only for
 // the zones that move: a zone carried to it from afar, where it was put aside, and one moved by its speed must be
 // there at the steps at which a fresh look finds them, as must those that stand.
