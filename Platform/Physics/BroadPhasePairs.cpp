@@ -65,25 +65,22 @@ void KeepMoved(CircleNeighbours& known, const b2DynamicTree& tree, int32 proxy) 
 
 namespace pw {
 
-/// A box asked about, and whether a shape waiting for the next pairing reaches it.
+/// Shapes that wait for the next pairing, to be kept by those near them.
 struct UntoldMoves {
-    const b2AABB& Box;
-    bool IsNear = false;
+    CircleNeighbours& Known;
 };
 
 } // namespace pw
 
-/// The box is the question's own. The shapes that wait for the pairing are the broad phase's own, and a query that it
-/// is given is one of its members.
+/// The box is the neighbourhood's own. The shapes that wait for the pairing are the broad phase's own, and a query that
+/// it is given is one of its members.
 template <>
-void b2BroadPhase::Query<pw::UntoldMoves>(pw::UntoldMoves* asked, const b2AABB&) const {
-    for (int32 i = 0; i < m_moveCount; ++i) {
+void b2BroadPhase::Query<pw::UntoldMoves>(pw::UntoldMoves* untold, const b2AABB&) const {
+    for (int32 i = 0; i < m_moveCount && untold->Known.IsValid; ++i) {
         const int32 proxy = m_moveBuffer[i];
-        if (proxy != e_nullProxy && b2TestOverlap(m_tree.GetFatAABB(proxy), asked->Box) &&
-            !pw::IsOnListener(m_tree, proxy)) {
-            asked->IsNear = true;
-            return;
-        }
+        if (proxy != e_nullProxy && b2TestOverlap(m_tree.GetFatAABB(proxy), untold->Known.Box) &&
+            !pw::IsOnListener(m_tree, proxy))
+            pw::KeepMoved(untold->Known, m_tree, proxy);
     }
 }
 
@@ -182,7 +179,7 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
         if (!rays.empty() && !(isDynamic && pw::IsOnListener(m_tree, m_queryProxyId))) {
             for (pw::CircleNeighbours* ray : rays) {
                 if (b2TestOverlap(ray->Box, fatAABB) && !pw::IsOnListener(m_tree, m_queryProxyId))
-                    ray->IsValid = false;
+                    pw::KeepMoved(*ray, m_tree, m_queryProxyId);
             }
         }
         if (isDynamic) {
@@ -209,10 +206,10 @@ void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
 
 namespace pw {
 
-bool PhysicsScene::HasUntoldMoveNear(const b2AABB& box) const {
-    UntoldMoves asked{box};
-    World.GetContactManager().m_broadPhase.Query(&asked, box);
-    return asked.IsNear;
+bool PhysicsScene::KeepUntoldMoves(CircleNeighbours& known) const {
+    UntoldMoves untold{known};
+    World.GetContactManager().m_broadPhase.Query(&untold, known.Box);
+    return known.IsValid;
 }
 
 void PhysicsScene::KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box) {
@@ -220,6 +217,9 @@ void PhysicsScene::KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, c
     const b2BroadPhase& broadPhase = World.GetContactManager().m_broadPhase;
     leaves.Count = 0;
     for (const auto& [fixture, child] : shapes) {
+        // A shape whose body has left the tree since it was kept has no proxy until it comes back.
+        if (child >= fixture->*FixtureProxies::ProxyCount)
+            continue;
         const int32 proxy = (fixture->*FixtureProxies::Proxies)[child].proxyId;
         if (!b2TestOverlap(broadPhase.GetFatAABB(proxy), box))
             continue;

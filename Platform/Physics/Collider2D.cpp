@@ -91,8 +91,7 @@ void Collider2D::Attach() {
     _body = _rigidBody ? _rigidBody->_body : scene.World.CreateBody(&fixed);
     BuildShapes(place);
     ++scene.ShapeAdditions;
-    scene.HaveShapesMovedSinceStep = true;
-    scene.HaveOtherShapesMovedSinceStep = true;
+    scene.NoteShapesMoved();
     if (_isTrigger)
         scene.Zones.push_back(this);
     if (_rigidBody) {

@@ -101,10 +101,8 @@ void PhysicsScene::AttachPending() {
     Pending.clear();
 }
 
-void PhysicsScene::NoteShapesMoved(const RigidBody2D& body) {
+void PhysicsScene::NoteShapesMoved() {
     HaveShapesMovedSinceStep = true;
-    if (!body._tracker)
-        HaveOtherShapesMovedSinceStep = true;
 }
 
 void PhysicsScene::Step(float deltaTime) {
@@ -120,7 +118,6 @@ void PhysicsScene::Step(float deltaTime) {
     World.Step(deltaTime, VelocityIterations, PositionIterations);
     // Box2D has made the contacts of every shape that it moved.
     HaveShapesMovedSinceStep = false;
-    HaveOtherShapesMovedSinceStep = false;
     ++SilentMoves;
     for (RigidBody2D* body : Bodies) {
         if (body->IsActiveAndEnabled())
@@ -308,9 +305,8 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
             nearest.Hit = {&ColliderOf(fixture), origin, -direction, 0};
     };
     // The shapes of listening bodies are never kept, as they move every step: they are taken as they stand.
-    const bool mayReplay = known && known->Near.IsValid && !HaveOtherShapesMovedSinceStep &&
-                           known->Near.Removals == ShapeRemovals && AreSameBits(known->From, from) &&
-                           AreSameBits(known->To, to);
+    const bool mayReplay = known && known->Near.IsValid && known->Near.Removals == ShapeDestructions &&
+                           AreSameBits(known->From, from) && AreSameBits(known->To, to) && KeepUntoldMoves(known->Near);
     if (mayReplay) {
         _rayShapes = known->Near.Shapes;
         for (const RigidBody2D* body : Bodies) {
@@ -357,8 +353,8 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
         return nearest.Hit;
     }
 
-    UnparkAlong(origin, end);
-    if (mayReplay && !HaveOtherShapesMovedSinceStep) {
+    const bool hasBroughtBack = UnparkAlong(origin, end);
+    if (mayReplay && !hasBroughtBack) {
         // Box2D's walk, over the leaves that it could reach as far as the last nearest hit.
         b2Vec2 along = to - from;
         along.Normalize();
@@ -409,7 +405,7 @@ void PhysicsScene::Remember(RayNeighbours& known, b2Vec2 from, b2Vec2 to, const 
         return !b2TestOverlap(walk.Tree.GetFatAABB(proxy), known.Near.Box);
     });
     known.Near.Shapes.swap(_rayMet);
-    known.Near.Removals = ShapeRemovals;
+    known.Near.Removals = ShapeDestructions;
     // A walk that a hit at the origin ended has not met all that it would have.
     known.Near.IsValid = !walk.HasEnded;
     if (known.Near.IsValid && std::ranges::find(Rays, &known.Near) == Rays.end())

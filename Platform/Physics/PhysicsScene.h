@@ -17,7 +17,7 @@ struct RayWalk;
 struct CircleNeighbours {
     b2AABB Box{};
     std::vector<std::pair<b2Fixture*, int>> Shapes;
-    /// What `ShapeRemovals` was at the walk, for a ray, or `ShapeDestructions`, for a still circle.
+    /// What `ShapeDestructions` was at the walk.
     std::uint64_t Removals = 0;
     bool IsValid = false;
 };
@@ -66,9 +66,7 @@ public:
     /// was placed, enabled or changed type, or a shape was added. A step's own settling of carried bodies on their
     /// targets moves them by rounding errors, which no touch can hang on, and does not count.
     bool HaveShapesMovedSinceStep = false;
-    /// The same for the shapes of all but the listening bodies, which a ray takes as they stand.
-    bool HaveOtherShapesMovedSinceStep = false;
-    void NoteShapesMoved(const RigidBody2D& body);
+    void NoteShapesMoved();
 
     void Step(float deltaTime);
     void Resync();
@@ -131,8 +129,8 @@ public:
     /// that reach a box within the walk's are among those that the walk met, and a walk of the tree meets them in the
     /// same order whichever box it is made for, as it passes over only the parts whose boxes miss its own.
     /// Box2D changes a shape's box in the tree only where it puts the shape there, and hands each such shape to the
-    /// next pairing, which tells the circles near it: until then the shape is among the untold moves. A shape that
-    /// has left the tree is passed over; only one that is destroyed could leave a kept shape dangling.
+    /// next pairing, which gives it to the circles near it to keep: until then it is among the untold moves. A shape
+    /// that has left the tree is passed over; only one that is destroyed could leave a kept shape dangling.
     template <class Visit>
     void QueryStillCircle(CircleNeighbours& known, Vec2 centre, float radius, Visit visit) {
         const b2AABB box = CircleBox(centre, radius);
@@ -141,8 +139,7 @@ public:
             if (const auto contact = TouchCircle(fixture, child, centre, radius))
                 visit(ColliderOf(fixture), child, *contact);
         };
-        if (known.IsValid && known.Removals == ShapeDestructions && known.Box.Contains(box) &&
-            !HasUntoldMoveNear(known.Box)) {
+        if (known.IsValid && known.Removals == ShapeDestructions && known.Box.Contains(box) && KeepUntoldMoves(known)) {
             // Only the shapes that touch the circle are visited, so only they need be put in the walk's order.
             const b2BroadPhase& tree = World.GetContactManager().m_broadPhase;
             _stillTouches.clear();
@@ -175,9 +172,9 @@ public:
         known.IsValid = true;
     }
 
-    /// Counts the times that shapes left the tree, which makes every ray's `CircleNeighbours` stale.
+    /// Counts the times that shapes left the tree.
     std::uint64_t ShapeRemovals = 0;
-    /// Counts the times that shapes were destroyed, which makes every still circle's `CircleNeighbours` stale.
+    /// Counts the times that shapes were destroyed, which makes every `CircleNeighbours` stale.
     std::uint64_t ShapeDestructions = 0;
     /// Counts the times that shapes were made or a body's shapes came into the tree.
     std::uint64_t ShapeAdditions = 0;
@@ -255,9 +252,10 @@ private:
     /// The end of `CastRay`: the walk along the ray, after the shapes that hold its origin.
     std::optional<RaycastHit2D> CastFreshRay(RayNeighbours* known, b2Vec2 from, b2Vec2 to, RayNearest& nearest);
     void Remember(RayNeighbours& known, b2Vec2 from, b2Vec2 to, const RayNearest& nearest, const RayWalk& walk);
-    /// True if a shape that is not on a listening body has been put into the tree, where its box reaches `box`,
-    /// since the last pairing: Box2D keeps such shapes for the next one.
-    bool HasUntoldMoveNear(const b2AABB& box) const;
+    /// Gives `known` the shapes, but for those of listening bodies, that have been put into the tree where their
+    /// boxes reach its own since the last pairing, which would have given them: Box2D keeps them for the next one.
+    /// False if it is stale instead, as it has grown too large.
+    bool KeepUntoldMoves(CircleNeighbours& known) const;
     /// Keeps the shapes that a walk of the tree for `box` meets, in its order.
     void KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box);
     /// Puts the touches in the order in which a walk of the tree meets their shapes.

@@ -32,7 +32,7 @@ void RigidBody2D::OnCreated() {
 
 void RigidBody2D::OnEnabled() {
     SetInTree(true);
-    PhysicsScene::Instance().NoteShapesMoved(*this);
+    PhysicsScene::Instance().NoteShapesMoved();
     ReadTransform();
 }
 
@@ -45,7 +45,7 @@ void RigidBody2D::SetBodyType(BodyType2D type) {
     if (std::exchange(_type, type) == type)
         return;
     _body->SetType(type == BodyType2D::Dynamic ? b2_dynamicBody : b2_kinematicBody);
-    PhysicsScene::Instance().NoteShapesMoved(*this);
+    PhysicsScene::Instance().NoteShapesMoved();
     ApplyMass();
     // Box2D has dropped the contacts, and looks for them before the next step only if a body was placed.
     _body->SetTransform(_body->GetPosition(), _body->GetAngle());
@@ -141,7 +141,7 @@ void RigidBody2D::Unpark() {
     _unneededSteps = 0;
     if (!_isInTree && IsActiveAndEnabled()) {
         SetInTree(true);
-        PhysicsScene::Instance().NoteShapesMoved(*this);
+        PhysicsScene::Instance().NoteShapesMoved();
     }
 }
 
@@ -262,7 +262,7 @@ void RigidBody2D::EndStep() {
 void RigidBody2D::Teleport(Vec2 position, float degrees, bool isSettling) {
     PhysicsScene& scene = PhysicsScene::Instance();
     if (!isSettling)
-        scene.NoteShapesMoved(*this);
+        scene.NoteShapesMoved();
     _rotation = degrees;
     _body->SetTransform(ToBox2D(position), degrees * DegreesToRadians);
     // A settling body may have had its shapes sorted into the tree again, after the step's own account of what moved;
