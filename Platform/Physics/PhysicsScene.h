@@ -188,16 +188,6 @@ public:
     /// to keep, and those of the rays (`RayNeighbours`) that are valid, which it makes stale, as most of a level's rays
     /// are cast seldom or never again.
     std::vector<CircleNeighbours*> Neighbourhoods, Rays;
-    /// A shape that is not on a listening body now has this box in the tree.
-    void NoteShapeMoved(const b2AABB& box) {
-        for (auto* neighbourhoods : {&Neighbourhoods, &Rays}) {
-            for (CircleNeighbours* known : *neighbourhoods) {
-                if (known->IsValid && b2TestOverlap(known->Box, box))
-                    known->IsValid = false;
-            }
-        }
-    }
-
     /// Fixtures that share a negative group never collide.
     static constexpr int16 ListenerGroup = -1;
 

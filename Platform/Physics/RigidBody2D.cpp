@@ -264,13 +264,9 @@ void RigidBody2D::Teleport(Vec2 position, float degrees, bool isSettling) {
     if (!isSettling)
         scene.NoteShapesMoved();
     _rotation = degrees;
+    // A settling body may have its shapes sorted into the tree again, after the step's own account of what moved: they
+    // wait for the next, and whatever remembers what is near them takes them from there.
     _body->SetTransform(ToBox2D(position), degrees * DegreesToRadians);
-    // A settling body may have had its shapes sorted into the tree again, after the step's own account of what moved;
-    // their new boxes lie within its reach, padded as the tree pads them.
-    if (isSettling && _body->IsEnabled()) {
-        const Vec2 reach = Vec2::All(_reach + 2 * b2_aabbExtension);
-        scene.NoteShapeMoved({ToBox2D(position - reach), ToBox2D(position + reach)});
-    }
     if (_tracker)
         _tracker->NoteTeleport();
 }
