@@ -35,10 +35,13 @@ void LaserNode::UpdateBeam(bool isLethal) {
     constexpr int MostCasts = 102;
     _beamLength = 0;
     if (!_isLaserActive) {
-        for (RaycastMemo& memo : _casts)
-            memo.Forget();
+        if (std::exchange(_haveCastsToForget, false)) {
+            for (RaycastMemo& memo : _casts)
+                memo.Forget();
+        }
         return;
     }
+    _haveCastsToForget = true;
 
     const Affine muzzle = _muzzle.Of(*Node().PhysicsObject);
     const Vec2 direction = muzzle.XAxis.Normalized();

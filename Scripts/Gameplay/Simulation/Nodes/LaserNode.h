@@ -33,6 +33,9 @@ private:
     WorldTransformMemo _muzzle;
     /// One for each cast of a beam, which goes on past whatever it meets too near its origin.
     std::vector<RaycastMemo> _casts;
+    /// Whether any of them has been cast since they were last forgotten: an idle laser is told every tick that it is
+    /// off.
+    bool _haveCastsToForget = false;
 };
 
 } // namespace pw
