@@ -157,8 +157,11 @@ public:
                 visit(ColliderOf(*found.Fixture), found.Child, found.Contact);
             return;
         }
+        // A circle carried out of its box a little at a time, as on moving ground, is soon out of the next.
+        const b2Vec2 moved = box.GetCenter() - known.Box.GetCenter();
+        const bool isCarried = known.IsValid && std::abs(moved.x) < 1 && std::abs(moved.y) < 1;
         known.Shapes.clear();
-        const b2AABB walked = Padded(box, StillCirclePadding);
+        const b2AABB walked = Padded(box, isCarried ? CarriedCirclePadding : StillCirclePadding);
         const b2BroadPhase& tree = World.GetContactManager().m_broadPhase;
         QueryTree(walked, [&](b2Fixture& fixture, int child) {
             if (fixture.GetFilterData().groupIndex == ListenerGroup)
@@ -216,6 +219,7 @@ private:
     /// How far beyond a still circle's box its walk of the tree reaches, in units. A larger box makes each walk dearer,
     /// and stale more often, as more moves near it.
     static constexpr float StillCirclePadding = 0.25f;
+    static constexpr float CarriedCirclePadding = 1;
 
     static b2AABB CircleBox(Vec2 centre, float radius) {
         const Vec2 reach = Vec2::All(radius);
