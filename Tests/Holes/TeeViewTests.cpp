@@ -110,7 +110,9 @@ class SettledView : public GameOnAHole, public testing::WithParamInterface<const
 // button or off the edge. The bank shot's cup lay so far below its tee that the only views clear of the controls
 // looked up from the tee, with the cup and the bumper under the bottom edge. The two portal holes' cups lay further
 // from their tees than a view of 4:3 (and, for the moving door, of 16:9) is wide, so the view kept the tee and the
-// portal and left the cup out. The geyser's green stood so far above its tee that no view on the tee reached it.
+// portal and left the cup out. The geyser's green stood so far above its tee that no view on the tee reached it. The
+// juggler's row, the downdraught over the lake and the lasers on the way down ran so far from tee to cup that the view
+// on 4:3 and 16:9 ended before the cup.
 TEST_P(SettledView, ShowsTheCupWholeAndClearOfTheControls) {
     const std::string hole = GetParam();
     const TeeSights sights = TeeSights::Of(*LoadHole(Assets::Path(hole + ".hole")));
@@ -133,8 +135,9 @@ TEST_P(SettledView, ShowsTheCupWholeAndClearOfTheControls) {
 INSTANTIATE_TEST_SUITE_P(Holes, SettledView,
                          testing::Values("Courses/Dunes/DuneSea/06", "Courses/Frost/Summit/02",
                                          "Courses/Frost/IcicleHall/08", "Courses/Frost/Snowballs/05",
-                                         "Courses/Cavern/Wormholes/06", "Courses/Cavern/Wormholes/07",
-                                         "Courses/Ember/Geysers/05"));
+                                         "Courses/Frost/Snowballs/06", "Courses/Frost/Blizzard/06",
+                                         "Courses/Meadow/TinkersTrail/08", "Courses/Cavern/Wormholes/06",
+                                         "Courses/Cavern/Wormholes/07", "Courses/Ember/Geysers/05"));
 
 // The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
 // so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.
