@@ -3,6 +3,7 @@
 #include "Platform/Ui/Screen.h"
 #include "Scripts/Gameplay/Presentation/Camera/TeeFraming.h"
 #include "Scripts/Gameplay/Simulation/Bird/SkimmoNetworkBird.h"
+#include "Scripts/Gameplay/Simulation/Holes/HoleDefinition.h"
 #include "Scripts/Gameplay/Simulation/Holes/HoleFile.h"
 #include "Scripts/Gameplay/Simulation/Loop/SkimmoNetworkGameManager.h"
 #include "Scripts/Infrastructure/Settings/SettingsManager.h"
@@ -10,6 +11,9 @@
 #include "Tests/ScreenSupport/ScreenTest.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pw {
 namespace {
@@ -138,6 +142,26 @@ INSTANTIATE_TEST_SUITE_P(Holes, SettledView,
                                          "Courses/Frost/Snowballs/06", "Courses/Frost/Blizzard/06",
                                          "Courses/Meadow/TinkersTrail/08", "Courses/Cavern/Wormholes/06",
                                          "Courses/Cavern/Wormholes/07", "Courses/Ember/Geysers/05"));
+
+// The nest's lava pools lie below its tee, and the view that settles on the tee rises as far as it can while it still
+// takes in the pool nearest the tee. From a perch high under the roof that pool's surface lay along the bottom edge, a
+// strip of lava with neither bed nor shore; from a ledge nearer the pools' height the view takes in the pool whole,
+// down to the rock under its bed.
+TEST_F(GameOnAHole, TheFirstViewTakesInTheLavaPoolNearestTheTeeDownToItsBed) {
+    const std::string hole = "Courses/Ember/LastNest/07";
+    const auto definition = LoadHole(Assets::Path(hole + ".hole"));
+    const float tee = definition->Tee.Position.X;
+    const auto pool = std::ranges::min_element(
+        definition->Waters, {}, [&](const WaterDefinition& water) { return std::abs(water.Position.X - tee); });
+    for (const float aspect : FramedAspects) {
+        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
+        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+        if (aspect == FramedAspects.front())
+            Open(hole);
+        StepSeconds(4);
+        EXPECT_LT(Find<Camera>("MainCamera").VisibleArea().Min.Y, pool->Position.Y - 1);
+    }
+}
 
 // The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
 // so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.
