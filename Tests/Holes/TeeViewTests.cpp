@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 
 namespace pw {
 namespace {
@@ -33,6 +35,20 @@ protected:
                 return bird && bird->IsStateFlagSet(GameState::ACTIVE);
             },
             30));
+    }
+
+    /// Opens `hole` on the first of `aspects`, and on each in turn lets the view settle on the tee and gives it to
+    /// `look`.
+    void SettleOnEach(const std::string& hole, std::span<const float> aspects,
+                      const std::function<void(const Rect& view, float aspect)>& look) {
+        for (const float aspect : aspects) {
+            SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
+            Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
+            if (aspect == aspects.front())
+                Open(hole);
+            StepSeconds(4);
+            look(Find<Camera>("MainCamera").VisibleArea(), aspect);
+        }
     }
 };
 
@@ -121,19 +137,13 @@ TEST_P(SettledView, ShowsTheCupWholeAndClearOfTheControls) {
     const std::string hole = GetParam();
     const TeeSights sights = TeeSights::Of(*LoadHole(Assets::Path(hole + ".hole")));
     const Rect cup = std::ranges::find(sights.Sights, std::string("cup"), &TeeSights::Sight::Name)->Area;
-    for (const float aspect : FramedAspects) {
-        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
-        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
-        if (aspect == FramedAspects.front())
-            Open(hole);
-        StepSeconds(4);
-        const Rect view = Find<Camera>("MainCamera").VisibleArea();
+    SettleOnEach(hole, FramedAspects, [&](const Rect& view, float aspect) {
         ASSERT_TRUE(view.Contains(cup.Min) && view.Contains(cup.Max));
         const Vec2 scale{1080 * aspect / view.Width(), 1080 / view.Height()};
         const Rect shown{(cup.Min - view.Min) * scale, (cup.Max - view.Min) * scale};
         for (const HudPart& part : HudCover(aspect))
             EXPECT_FALSE(part.Overlaps(shown)) << "a control covers the cup";
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Holes, SettledView,
@@ -153,28 +163,15 @@ TEST_F(GameOnAHole, TheFirstViewTakesInTheLavaPoolNearestTheTeeDownToItsBed) {
     const float tee = definition->Tee.Position.X;
     const auto pool = std::ranges::min_element(
         definition->Waters, {}, [&](const WaterDefinition& water) { return std::abs(water.Position.X - tee); });
-    for (const float aspect : FramedAspects) {
-        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
-        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
-        if (aspect == FramedAspects.front())
-            Open(hole);
-        StepSeconds(4);
-        EXPECT_LT(Find<Camera>("MainCamera").VisibleArea().Min.Y, pool->Position.Y - 1);
-    }
+    SettleOnEach(hole, FramedAspects, [&](const Rect& view, float) { EXPECT_LT(view.Min.Y, pool->Position.Y - 1); });
 }
 
 // The ski jump's tee stands far above its valley, and the cup lies beyond the view. The view leans towards the cup,
 // so that the slope and the lip that the hole is about are in it, and not only the sky over the tee.
 TEST_F(GameOnAHole, AHighTeeLooksDownItsSlopeTowardsTheCup) {
     const Vec2 lip{78, 24};
-    for (const float aspect : FramedAspects) {
-        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
-        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
-        if (aspect == FramedAspects.front())
-            Open("Courses/Meadow/FirstFlight/07");
-        StepSeconds(4);
-        EXPECT_LT(Find<Camera>("MainCamera").VisibleArea().Min.Y, lip.Y);
-    }
+    SettleOnEach("Courses/Meadow/FirstFlight/07", FramedAspects,
+                 [&](const Rect& view, float) { EXPECT_LT(view.Min.Y, lip.Y); });
 }
 
 // On a wide screen the first hole of the summit is narrower than the view, which then stays between its walls, and a
@@ -184,15 +181,8 @@ TEST_F(GameOnAHole, AWideScreenSeesTheClimbToTheCupAndNotTheRockBelowIt) {
     const std::string hole = "Courses/Frost/Summit/01";
     const auto definition = LoadHole(Assets::Path(hole + ".hole"));
     const Vec2 cup = definition->Cups.front().Position, flag = cup + Vec2(0, 8);
-    for (const float aspect : {FramedAspects.front(), FramedAspects.back()}) {
-        SCOPED_TRACE(fmt::format("{:.2f}:1", aspect));
-        Screen::Resize({static_cast<int>(std::lround(1080 * aspect)), 1080});
-        if (aspect == FramedAspects.front())
-            Open(hole);
-        StepSeconds(4);
-        const Rect view = Find<Camera>("MainCamera").VisibleArea();
-        EXPECT_TRUE(view.Contains(cup) && view.Contains(flag));
-    }
+    SettleOnEach(hole, std::array{FramedAspects.front(), FramedAspects.back()},
+                 [&](const Rect& view, float) { EXPECT_TRUE(view.Contains(cup) && view.Contains(flag)); });
 }
 
 class TeeOffShot : public GameOnAHole, public testing::WithParamInterface<std::tuple<const char*, float>> {};
