@@ -91,11 +91,20 @@ void HeadlessHost::Step(int ticks) {
         _game->Tick(Tick() + 1);
 }
 
+HeadlessHost::Snapshot HeadlessHost::Save() const {
+    Snapshot snapshot{Record(), _heldButtons, {}};
+    for (const auto& bird : _birds)
+        snapshot.LastKilledTicks.push_back(bird->LastKilledTick());
+    return snapshot;
+}
+
 void HeadlessHost::Restore(const Snapshot& snapshot) {
     _game->RestoreWorld(snapshot.Record);
     _heldButtons = snapshot.HeldButtons;
-    for (const auto& bird : _birds)
-        bird->InputQueue().Clear();
+    for (std::size_t index = 0; index < _birds.size(); ++index) {
+        _birds[index]->InputQueue().Clear();
+        _birds[index]->RestoreLastKilledTick(snapshot.LastKilledTicks.at(index));
+    }
 }
 
 } // namespace pw

@@ -30,6 +30,8 @@ public:
     struct Snapshot {
         SkimmoGameTickRecord Record;
         std::vector<FlapInput::State> HeldButtons;
+        /// Of each bird: a death soon after another counts as the same one, and costs no stroke.
+        std::vector<std::optional<int>> LastKilledTicks;
     };
 
     explicit HeadlessHost(std::shared_ptr<const HoleDefinition> hole, HeadlessOptions options = {});
@@ -54,7 +56,7 @@ public:
     void Step(int ticks = 1);
 
     /// Take it right after a `Step`: inputs for later ticks are not part of it.
-    Snapshot Save() const { return {Record(), _heldButtons}; }
+    Snapshot Save() const;
     /// Goes to any snapshot, earlier or later. For a host that keeps no history.
     void Restore(const Snapshot& snapshot);
 

@@ -153,6 +153,27 @@ TEST_F(LongRun, ALongRunOfEightRandomBirdsPlaysExactlyAsItAlwaysHas) {
     EXPECT_EQ(fmt::format("{:016x} {:016x}", played, replayed), "ff1c0a680b2c7696 d94279f09a47dff9");
 }
 
+using RestoredFlights = BirdTest;
+
+// The search for a hole's way flies on from saved moments again and again, and takes a flight flown twice for the
+// same: the second must end where the first did, to the bit.
+TEST_F(RestoredFlights, AFlightFlownAgainFromASavedMomentEndsExactlyWhereTheFirstDid) {
+    Start("acid 100..120");
+    Host().Launch({60, 2});
+    Host().Step(90);
+    const auto landed = Host().Save();
+    // Into the acid, and back where it last landed.
+    const auto fly = [&] {
+        Host().Restore(landed);
+        Host().Launch({110, 3}, {2, 0});
+        HoldFor(NONE_DOWN, 120);
+        return Encode(Host().Record());
+    };
+    const Bytes first = fly();
+    EXPECT_EQ(Bird().FlapCount(), 1);
+    EXPECT_EQ(fly(), first);
+}
+
 class Rollback : public BirdTest {
 protected:
     Rollback() { Start("acid 100..120", {.Birds = 2, .HistoryLength = 1000}); }

@@ -173,6 +173,10 @@ public:
     /// at the next tick: a bird that is told that it finished still falls until then. A look-ahead puts them back.
     BirdBodyState BodyState() const;
     void RestoreBodyState(const BirdBodyState& state);
+    /// The tick of the last death that the bird heard of, which a rollback leaves alone, as the same death is heard
+    /// of again: one that jumps to another course of events takes it back too.
+    std::optional<int> LastKilledTick() const { return _birdLastKilledTick; }
+    void RestoreLastKilledTick(std::optional<int> tick) { _birdLastKilledTick = tick; }
     /// Asks for a look-ahead up to `tick`, which `BirdSimulationCompleteEvent` answers.
     void QueuePredictiveSimulation(int tick);
 
