@@ -22,6 +22,9 @@ constexpr float NearMissDistance = 9;
 constexpr size_t WaysCompared = 10;
 constexpr size_t SwishSeekers = 6;
 constexpr int RetriesPerSwishSeeker = 30;
+/// Of the moves of one bird, how many are remembered so that they need not be flown again: enough for all of them but
+/// on the tee, where a bird tries thousands.
+constexpr std::size_t MovesRemembered = 1000;
 
 /// A beam search by flaps. Each round, every kept bird tries some moves, and a move is one flap with what the fingers
 /// do after it. Any moment along a move is a place to flap from next; the most promising of those are kept.
@@ -48,6 +51,7 @@ public:
             for (const Bird& bird : birds) {
                 for (int move = 0; move < moves; ++move)
                     Try(bird, RandomMove(bird));
+                _flown.clear();
             }
             RetryNearMisses();
             SeekSwishes();
@@ -79,6 +83,31 @@ private:
     };
 
     using Bucket = std::array<int, 4>;
+
+    /// A moment of a move that `Consider` weighed, before the luck that it adds.
+    struct Place {
+        Bucket At;
+        HeadlessHost::Snapshot State;
+        Way WayHere;
+        Vec2 Position;
+        float MapFlapsLeft;
+        float TimeCost;
+    };
+
+    /// What a move from a bird came to. A move is often tried again from the same bird, most of all the plain hold of
+    /// one button, and is not flown again: a restored world flies the same.
+    struct Flown {
+        std::vector<Place> Places;
+        std::optional<std::pair<Way, int>> WayThereAndScore;
+        float Nearest = NearMissDistance;
+    };
+
+    struct ByStrokes {
+        bool operator()(const Way& a, const Way& b) const {
+            const auto key = [](const Stroke& stroke) { return std::pair(stroke.Buttons, stroke.Ticks); };
+            return std::ranges::lexicographical_compare(a, b, {}, key, key);
+        }
+    };
 
     int Between(int low, int high) { return low + static_cast<int>(_random() % (high - low + 1)); }
 
@@ -114,12 +143,31 @@ private:
         // A move begins by letting go, so its presses add to those of the way here.
         if (FlapsOf(from.WayHere) + FlapsOf(move) - 1 >= _toBeat)
             return;
-        if (const float distance = Follow(from, move); distance < NearMissDistance)
+        float distance = 0;
+        if (const auto known = _flown.find(move); known != _flown.end())
+            distance = Repeat(from, move, known->second);
+        else if (_flown.size() < MovesRemembered)
+            distance = Follow(from, move, &_flown[move]);
+        else
+            distance = Follow(from, move);
+        if (distance < NearMissDistance)
             _nearMisses.push_back({&from, std::move(move), distance});
     }
 
-    /// Flies a move, noting the places to go on from, and tells how near the cup it came.
-    float Follow(const Bird& from, const Way& move) {
+    /// What flying `move` again would do, from what it did.
+    float Repeat(const Bird& from, const Way& move, const Flown& flown) {
+        for (const Place& place : flown.Places)
+            Offer(place.At, place.WayHere, place.Position, place.MapFlapsLeft, place.TimeCost,
+                  [&] { return place.State; });
+        if (flown.WayThereAndScore) {
+            _found.push_back({flown.WayThereAndScore->first, flown.WayThereAndScore->second, &from, move});
+            return 0;
+        }
+        return flown.Nearest;
+    }
+
+    /// Flies a move, noting the places to go on from, and tells how near the cup it came. `flown` learns what it did.
+    float Follow(const Bird& from, const Way& move, Flown* flown = nullptr) {
         _flight.Restore(from.State);
         Way way = from.WayHere;
         int ticksLeft = std::min(LongestWay - ShortestStroke - TicksOf(way), move[0].Ticks + LongestMove);
@@ -132,33 +180,52 @@ private:
                 Append(way, stroke.Buttons, 1);
                 if (ending == _goal) {
                     way.back().Ticks += ShortestStroke;
+                    if (flown)
+                        flown->WayThereAndScore.emplace(way, _flight.Score());
                     _found.push_back({std::move(way), _flight.Score(), &from, move});
                     return 0;
                 }
                 ticksAtRest = hasFlapped && _flight.Velocity().Length() < 0.3f ? ticksAtRest + 1 : 0;
-                if (ending != Ending::None || --ticksLeft <= 0 || (ticksAtRest > 2 * ShortestStroke && !_isTimed))
+                if (ending != Ending::None || --ticksLeft <= 0 || (ticksAtRest > 2 * ShortestStroke && !_isTimed)) {
+                    if (flown)
+                        flown->Nearest = nearest;
                     return nearest;
+                }
                 nearest = std::min(nearest, Distance(_flight.Position(), _cup));
                 if (hasFlapped && held % ShortestStroke == 0)
-                    Consider(way);
+                    Consider(way, flown);
             }
         }
+        if (flown)
+            flown->Nearest = nearest;
         return nearest;
     }
 
-    void Consider(const Way& way) {
+    void Consider(const Way& way, Flown* flown) {
         // A bird goes on with at least one more press, and a swish takes only one off.
         if (FlapsOf(way) >= _toBeat)
             return;
         const Vec2 position = _flight.Position(), velocity = _flight.Velocity();
-        // Where things move, birds that differ only in when they got here are all worth a chance.
-        const float luck = _isTimed ? Between(0, 100) / 400.0f : 0;
-        const float flapsLeft = _map.FlapsLeft(position, velocity) + luck + 0.4f * TicksOf(way) / LongestWay;
+        const float mapFlapsLeft = _map.FlapsLeft(position, velocity);
+        const float timeCost = 0.4f * TicksOf(way) / LongestWay;
         const Bucket bucket{FloorToInt(position.X / 5), FloorToInt(position.Y / 3), FloorToInt(velocity.X / 4),
                             FloorToInt(velocity.Y / 8)};
+        if (!flown)
+            return Offer(bucket, way, position, mapFlapsLeft, timeCost, [this] { return _flight.Save(); });
+        const Place& place =
+            flown->Places.emplace_back(Place{bucket, _flight.Save(), way, position, mapFlapsLeft, timeCost});
+        Offer(place.At, place.WayHere, place.Position, place.MapFlapsLeft, place.TimeCost, [&] { return place.State; });
+    }
+
+    /// Keeps the moment if it is the most promising of its bucket yet.
+    template <class Save>
+    void Offer(const Bucket& bucket, const Way& way, Vec2 position, float mapFlapsLeft, float timeCost, Save save) {
+        // Where things move, birds that differ only in when they got here are all worth a chance.
+        const float luck = _isTimed ? Between(0, 100) / 400.0f : 0;
+        const float flapsLeft = mapFlapsLeft + luck + timeCost;
         const auto [entry, isNew] = _candidates.try_emplace(bucket);
         if (isNew || flapsLeft < entry->second.FlapsLeft)
-            entry->second = {_flight.Save(), way, position, flapsLeft};
+            entry->second = {save(), way, position, flapsLeft};
     }
 
     void RetryNearMisses() {
@@ -255,6 +322,8 @@ private:
     std::map<std::pair<int, int>, int> _visits;
     std::vector<NearMiss> _nearMisses;
     std::vector<Found> _found;
+    /// The moves of the bird that is trying them.
+    std::map<Way, Flown, ByStrokes> _flown;
 };
 
 } // namespace
