@@ -22,8 +22,8 @@ constexpr float NearMissDistance = 9;
 constexpr size_t WaysCompared = 10;
 constexpr size_t SwishSeekers = 6;
 constexpr int RetriesPerSwishSeeker = 30;
-/// Of the moves of one bird, how many are remembered so that they need not be flown again: enough for all of them but
-/// on the tee, where a bird tries thousands.
+/// Of the moves of one bird, how many are remembered so that they need not be flown again: all of them, but in a round
+/// of few birds, as on the tee, where each tries thousands.
 constexpr std::size_t MovesRemembered = 1000;
 
 /// A beam search by flaps. Each round, every kept bird tries some moves, and a move is one flap with what the fingers
