@@ -72,6 +72,46 @@ struct UntoldMoves {
 
 } // namespace pw
 
+namespace pw {
+
+/// A segment, and the shapes found within some reach of it.
+struct NearSegment {
+    b2Vec2 From, To;
+    float Reach;
+    std::vector<std::pair<b2Fixture*, int>>& Found;
+};
+
+} // namespace pw
+
+/// Box2D's walk along a ray, with every box grown by the reach and the ray's end where it is: a box grown so meets the
+/// segment if the box comes within the reach of it, and so does every box that holds it. The box is the segment's,
+/// grown. The tree's nodes are its own, but a query that it is given is one of its members.
+template <>
+void b2DynamicTree::Query<pw::NearSegment>(pw::NearSegment* near, const b2AABB& box) const {
+    b2Vec2 along = near->To - near->From;
+    along.Normalize();
+    const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across), reach(near->Reach, near->Reach);
+    b2GrowableStack<int32, 256> stack;
+    stack.Push(m_root);
+    while (stack.GetCount() > 0) {
+        const int32 nodeId = stack.Pop();
+        if (nodeId == b2_nullNode)
+            continue;
+        const b2TreeNode& node = m_nodes[nodeId];
+        if (!b2TestOverlap(node.aabb, box) || b2Abs(b2Dot(across, near->From - node.aabb.GetCenter())) -
+                                                      b2Dot(acrossSize, node.aabb.GetExtents() + reach) >
+                                                  0.0f)
+            continue;
+        if (!node.IsLeaf()) {
+            stack.Push(node.child1);
+            stack.Push(node.child2);
+        } else if (!pw::IsOnListener(*this, nodeId)) {
+            const auto& proxy = *static_cast<const b2FixtureProxy*>(node.userData);
+            near->Found.emplace_back(proxy.fixture, proxy.childIndex);
+        }
+    }
+}
+
 /// The box is the neighbourhood's own. The shapes that wait for the pairing are the broad phase's own, and a query that
 /// it is given is one of its members.
 template <>
@@ -210,6 +250,14 @@ bool PhysicsScene::KeepUntoldMoves(CircleNeighbours& known) const {
     UntoldMoves untold{known};
     World.GetContactManager().m_broadPhase.Query(&untold, known.Box);
     return known.IsValid;
+}
+
+void PhysicsScene::KeepNearSegment(std::vector<std::pair<b2Fixture*, int>>& shapes, b2Vec2 from, b2Vec2 to,
+                                   float reach) const {
+    shapes.clear();
+    NearSegment near{from, to, reach, shapes};
+    const b2Vec2 grown(reach, reach);
+    World.GetContactManager().m_broadPhase.Query(&near, {b2Min(from, to) - grown, b2Max(from, to) + grown});
 }
 
 void PhysicsScene::KeepAsWalk(std::vector<std::pair<b2Fixture*, int>>& shapes, const b2AABB& box) {

@@ -80,6 +80,24 @@ bool AreSameBits(b2Vec2 a, b2Vec2 b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+/// Whether a drifting ray's shapes stand for a ray through `point`.
+bool IsInSweep(const RayNeighbours& known, b2Vec2 point) {
+    const b2Vec2 along = known.Reached - known.From;
+    const float lengthSquared = b2Dot(along, along);
+    const float share = lengthSquared > 0 ? b2Clamp(b2Dot(point - known.From, along) / lengthSquared, 0.0f, 1.0f) : 0;
+    return b2Distance(point, known.From + share * along) <= known.Sweep;
+}
+
+void NoteDrift(RayNeighbours& known, b2Vec2 from, b2Vec2 to) {
+    if (AreSameBits(known.LastFrom, from) && AreSameBits(known.LastTo, to))
+        return;
+    const auto atLastHit = [&](b2Vec2 start, b2Vec2 end) { return start + known.Fraction * (end - start); };
+    known.Drift = std::max(b2Distance(from, known.LastFrom),
+                           b2Distance(atLastHit(from, to), atLastHit(known.LastFrom, known.LastTo)));
+    known.LastFrom = from;
+    known.LastTo = to;
+}
+
 } // namespace
 
 PhysicsScene& PhysicsScene::Instance() {
@@ -305,10 +323,38 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
             nearest.Hit = {&ColliderOf(fixture), origin, -direction, 0};
     };
     // The shapes of listening bodies are never kept, as they move every step: they are taken as they stand.
+    if (known)
+        NoteDrift(*known, from, to);
+    const bool isSameRay = known && AreSameBits(known->From, from) && AreSameBits(known->To, to);
     const bool mayReplay = known && known->Near.IsValid && known->Near.Removals == ShapeDestructions &&
-                           AreSameBits(known->From, from) && AreSameBits(known->To, to) && KeepUntoldMoves(known->Near);
+                           (isSameRay || (known->Sweep > 0 && IsInSweep(*known, from))) && KeepUntoldMoves(known->Near);
     if (mayReplay) {
-        _rayShapes = known->Near.Shapes;
+        // What the ray hits is decided by the shapes that hold its origin or that it hits at all: the rest return
+        // what they are given. Only those need be put in the order of a walk.
+        b2Vec2 along = to - from;
+        along.Normalize();
+        const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across);
+        const b2AABB whole = SegmentBox(from, to, 1);
+        const b2RayCastInput input{from, to, 1.0f};
+        _rayShapes.clear();
+        _rayHolders.clear();
+        const auto consider = [&](b2Fixture* fixture, int32 child) {
+            const b2AABB& box = tree.GetFatAABB(proxyOf(fixture, child));
+            if (!b2TestOverlap(box, known->Near.Box) || !nearest.Stops(*fixture))
+                return;
+            if (b2TestOverlap(box, at) && fixture->TestPoint(from))
+                _rayHolders.emplace_back(fixture, child);
+            b2RayCastOutput output;
+            if (b2TestOverlap(box, whole) &&
+                b2Abs(b2Dot(across, from - box.GetCenter())) - b2Dot(acrossSize, box.GetExtents()) <= 0.0f &&
+                fixture->RayCast(&output, input, child))
+                _rayShapes.emplace_back(fixture, child);
+        };
+        for (const auto& [fixture, child] : known->Near.Shapes) {
+            // A shape whose body has left the tree since it was kept has no proxy until it comes back.
+            if (child < fixture->*FixtureProxies::ProxyCount)
+                consider(fixture, child);
+        }
         for (const RigidBody2D* body : Bodies) {
             if (!body->_tracker)
                 continue;
@@ -316,14 +362,16 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
                 if (fixture->GetFilterData().groupIndex != ListenerGroup)
                     continue;
                 for (int32 child = 0; child < fixture->*FixtureProxies::ProxyCount; ++child)
-                    _rayShapes.emplace_back(fixture, child);
+                    consider(fixture, child);
             }
         }
-        KeepAsWalk(_rayShapes, known->Near.Box);
-        for (const auto& [fixture, child] : _rayShapes) {
-            if (b2TestOverlap(tree.GetFatAABB(proxyOf(fixture, child)), at))
-                holdsOrigin(*fixture, child);
-        }
+        if (!_rayHolders.empty()) {
+            // The last that a walk meets.
+            if (_rayHolders.size() > 1)
+                KeepAsWalk(_rayHolders, known->Near.Box);
+            nearest.Hit = {&ColliderOf(*_rayHolders.back().first), origin, -direction, 0};
+        } else if (_rayShapes.size() > 1)
+            KeepAsWalk(_rayShapes, known->Near.Box);
     } else if (direction == Vec2()) {
         QueryTree(at, holdsOrigin);
     } else {
@@ -374,8 +422,10 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
                 segment = SegmentBox(from, to, value);
             }
         }
-        // Beyond the last nearest hit lie shapes that were not kept.
-        if (nearest.Hit ? nearest.Fraction <= known->Fraction : known->Fraction >= 1)
+        // Beyond the last nearest hit, or outside the sweep, lie shapes that were not kept.
+        if (isSameRay && (nearest.Hit ? nearest.Fraction <= known->Fraction : known->Fraction >= 1))
+            return nearest.Hit;
+        if (known->Sweep > 0 && nearest.Hit && IsInSweep(*known, from + nearest.Fraction * (to - from)))
             return nearest.Hit;
         nearest.Hit.reset();
     }
@@ -398,12 +448,21 @@ void PhysicsScene::Remember(RayNeighbours& known, b2Vec2 from, b2Vec2 to, const 
     known.From = from;
     known.To = to;
     known.Fraction = nearest.Hit ? nearest.Fraction : 1;
+    known.Reached = from + known.Fraction * (to - from);
     known.Near.Box = SegmentBox(from, to, known.Fraction);
-    // Those that the walk reached before a nearer hit cut the ray short cannot change its end.
-    std::erase_if(_rayMet, [&](const auto& shape) {
-        const int32 proxy = (shape.first->*FixtureProxies::Proxies)[shape.second].proxyId;
-        return !b2TestOverlap(walk.Tree.GetFatAABB(proxy), known.Near.Box);
-    });
+    known.Sweep = nearest.Hit && known.Drift > 0 && known.Drift <= RaySweep / 2 ? RaySweep : 0;
+    if (known.Sweep > 0) {
+        // Room for rounding, so that no shape within the sweep is passed over.
+        const float reach = known.Sweep + 0.05f;
+        KeepNearSegment(_rayMet, from, known.Reached, reach);
+        known.Near.Box = Padded(known.Near.Box, reach);
+    } else {
+        // Those that the walk reached before a nearer hit cut the ray short cannot change its end.
+        std::erase_if(_rayMet, [&](const auto& shape) {
+            const int32 proxy = (shape.first->*FixtureProxies::Proxies)[shape.second].proxyId;
+            return !b2TestOverlap(walk.Tree.GetFatAABB(proxy), known.Near.Box);
+        });
+    }
     known.Near.Shapes.swap(_rayMet);
     known.Near.Removals = ShapeDestructions;
     // A walk that a hit at the origin ended has not met all that it would have.

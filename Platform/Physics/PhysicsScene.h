@@ -24,11 +24,22 @@ struct CircleNeighbours {
 
 /// A ray's shapes: those whose boxes reached it as far as its nearest hit (the whole ray if none), listening bodies
 /// left out, at the last walk of the tree that cast it. `Near.Box` is the box of that part of the ray.
+///
+/// A ray that drifts a little at each cast, as a beam on moving ground does, keeps instead the shapes whose boxes come
+/// within `Sweep` of that part of the ray (`Near.Box` holds them all), which stand for any ray that starts and has its
+/// nearest hit within `Sweep` of it: the set of such points is convex, so all of the new ray's part lies there too.
 struct RayNeighbours {
     CircleNeighbours Near;
     b2Vec2 From{}, To{};
+    /// Where the nearest hit lay, on the way from `From` to `To` (`To` if none).
+    b2Vec2 Reached{};
     /// Of the way from `From` to `To`, of the nearest hit.
     float Fraction = 1;
+    /// 0 where only the same ray to the bit may use what was met.
+    float Sweep = 0;
+    /// The ray last cast, and how far the point of its last hit moved when the ray last changed.
+    b2Vec2 LastFrom{}, LastTo{};
+    float Drift = 0;
 };
 
 /// Box2D keeps this among the fixture's own members.
@@ -243,9 +254,16 @@ private:
         });
     }
 
+    /// How far a drifting ray's shapes reach beyond it, in units. A ray that drifts by more than half of it between
+    /// casts keeps only what its own walk met, as it would soon leave the sweep.
+    static constexpr float RaySweep = 1;
+
     /// The end of `CastRay`: the walk along the ray, after the shapes that hold its origin.
     std::optional<RaycastHit2D> CastFreshRay(RayNeighbours* known, b2Vec2 from, b2Vec2 to, RayNearest& nearest);
     void Remember(RayNeighbours& known, b2Vec2 from, b2Vec2 to, const RayNearest& nearest, const RayWalk& walk);
+    /// Keeps the shapes, but for those of listening bodies, whose boxes come within `reach` of the segment, in the
+    /// order of a walk of the tree.
+    void KeepNearSegment(std::vector<std::pair<b2Fixture*, int>>& shapes, b2Vec2 from, b2Vec2 to, float reach) const;
     /// Gives `known` the shapes, but for those of listening bodies, that have been put into the tree where their
     /// boxes reach its own since the last pairing, which would have given them: Box2D keeps them for the next one.
     /// False if it is stale instead, as it has grown too large.
@@ -264,7 +282,7 @@ private:
 
     // Working space, kept so that a step allocates nothing.
     std::vector<CircleTouch> _circleTouches;
-    std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet;
+    std::vector<std::pair<b2Fixture*, int>> _rayShapes, _rayMet, _rayHolders;
     std::vector<CircleTouch> _stillTouches, _touchesInOrder;
 
     /// The bodies that bringing back may change (and some that it no longer does), in the order of `Bodies`: they are

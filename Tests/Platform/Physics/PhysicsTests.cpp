@@ -52,6 +52,14 @@ struct Ball : Component, IContactListener {
     }
 };
 
+/// What was hit and where, to the bit.
+std::string DescribeHit(const std::optional<RaycastHit2D>& hit) {
+    return hit ? fmt::format("{} {:08x} {:08x} {:08x}", hit->Collider->Name(),
+                             std::bit_cast<std::uint32_t>(hit->Point.X), std::bit_cast<std::uint32_t>(hit->Point.Y),
+                             std::bit_cast<std::uint32_t>(hit->Distance))
+               : std::string("nothing");
+}
+
 class Physics : public EngineTest {
 protected:
     static Ball& MakeBall(Vec2 position, Vec2 velocity = {}) {
@@ -575,12 +583,7 @@ TEST_F(Physics, ARememberedRayHitsWhatAFreshOneDoesWhateverCrossesIt) {
     for (int i = 0; i < 6; ++i)
         balls.push_back(&MakeBall({-8 + 5 * static_cast<float>(i), 4 + static_cast<float>(i)}, {0.5f, 0}));
 
-    const auto describe = [](const std::optional<RaycastHit2D>& hit) {
-        return hit ? fmt::format("{} {:08x} {:08x} {:08x}", hit->Collider->Name(),
-                                 std::bit_cast<std::uint32_t>(hit->Point.X), std::bit_cast<std::uint32_t>(hit->Point.Y),
-                                 std::bit_cast<std::uint32_t>(hit->Distance))
-                   : std::string("nothing");
-    };
+    const auto describe = DescribeHit;
     RaycastMemo along, fromInside;
     std::set<std::string> stoppers;
     std::string last;
@@ -612,6 +615,81 @@ TEST_F(Physics, ARememberedRayHitsWhatAFreshOneDoesWhateverCrossesIt) {
         }
     }
     EXPECT_THAT(stoppers, testing::IsSupersetOf({"comb", "ball", "door", "gone", "lift", "wall"}));
+}
+
+TEST_F(Physics, ADriftingRayLooksAfreshWhenItsOriginOrItsHitLeavesTheShapesNearItsLastOne) {
+    MakeFloor();
+    BoxCollider2D& target = MakeBox("target", {0, 2}, {1, 4}, false);
+    auto& mover = target.Object().AddComponent<RigidBody2D>();
+    mover.SetBodyType(BodyType2D::Kinematic);
+    // It rises past the target's foot, near the beam, and crosses the beam far beyond the target.
+    WorldObject::Create("plank").AddComponent<EdgeCollider2D>().SetChains({EdgeChain{{{-1, 0.05f}, {30, 3.05f}}}});
+    // Hidden behind the target, and behind the beam's origin.
+    MakeBox("post", {5, 1}, {0.4f, 0.4f}, false);
+    MakeBox("peg", {-23, 1}, {0.4f, 0.4f}, false);
+    Run(1);
+
+    RaycastMemo memo;
+    const auto cast = [&](Vec2 origin) {
+        const std::string remembered = DescribeHit(Physics2D::Raycast(memo, origin, {1, 0}));
+        EXPECT_EQ(remembered, DescribeHit(Physics2D::Raycast(origin, {1, 0}))) << origin.X << ", " << origin.Y;
+        return remembered.substr(0, remembered.find(' '));
+    };
+    // Drifting a little, so that it keeps the shapes near it.
+    const auto drift = [&](float height) {
+        for (const float y : {height, height + 0.01f, height + 0.01f})
+            EXPECT_EQ(cast({-20, y}), "target");
+    };
+    drift(1);
+    // The same line from farther back, with the hit where it was.
+    EXPECT_EQ(cast({-26, 1.01f}), "peg");
+    drift(1.02f);
+    mover.SetPosition({0, 20});
+    // The same ray, now hitting a shape that it kept, far beyond what lay near it.
+    EXPECT_EQ(cast({-20, 1.03f}), "post");
+}
+
+TEST_F(Physics, ADriftingRayHitsWhatAFreshOneDoesAsItSweepsOntoThingsAndJumpsBack) {
+    MakeFloor();
+    MakeBox("wall", {30, 5}, {1, 10}, false);
+    // Just below and just above where the beam starts, and beside its origin: it meets them only once it has drifted.
+    MakeBox("step", {0, 0.7f}, {4, 1.4f}, false);
+    MakeBox("lintel", {12, 3.6f}, {4, 1}, false);
+    MakeBox("peg", {-23, 2.2f}, {0.4f, 0.4f}, false);
+    EdgeChain comb;
+    for (float y = -1; y <= 1; y += 0.5f)
+        comb.Points.push_back({std::fmod(y + 1, 1.0f) < 0.5f ? 0.0f : 0.3f, y});
+    WorldObject& sweeper = WorldObject::Create("comb");
+    sweeper.AddComponent<EdgeCollider2D>().SetChains({comb});
+    auto& carrier = sweeper.AddComponent<RigidBody2D>();
+    carrier.SetBodyType(BodyType2D::Kinematic);
+    std::vector<Ball*> balls;
+    for (int i = 0; i < 4; ++i)
+        balls.push_back(&MakeBall({-6 + 6 * static_cast<float>(i), 5 + static_cast<float>(i)}, {0.5f, 0}));
+
+    RaycastMemo drifting;
+    std::set<std::string> stoppers;
+    for (int step = 1; step <= 400; ++step) {
+        const float time = 0.05f * static_cast<float>(step);
+        carrier.MovePosition({20 + 3 * std::sin(0.4f * time), 2.5f + 3 * std::sin(time)});
+        Run(1);
+        // It drifts by a few hundredths of a unit a cast, as a beam on moving ground does, and now and then its origin
+        // or its angle jumps back to where it was long before, as after a rollback.
+        const auto at = [&](bool jumps) { return static_cast<float>(jumps ? step - 60 : step); };
+        const float shift = at(step % 89 < 5), turn = at(step % 97 < 7);
+        const Vec2 origin(-20 + 4 * std::sin(0.02f * shift), 2.2f + 0.9f * std::sin(0.03f * shift));
+        const float angle = 0.08f * std::sin(0.011f * turn);
+        const Vec2 direction(std::cos(angle), std::sin(angle));
+        // Put into the beam's sweep between steps, where no step has yet sorted it into the tree.
+        if (step % 41 == 0)
+            balls[0]->Body->SetPosition(origin + Vec2(8, 0.7f));
+        for (int cast = 0; cast < 2; ++cast) {
+            const std::string remembered = DescribeHit(Physics2D::Raycast(drifting, origin, direction));
+            ASSERT_EQ(remembered, DescribeHit(Physics2D::Raycast(origin, direction))) << "step " << step;
+            stoppers.insert(remembered.substr(0, remembered.find(' ')));
+        }
+    }
+    EXPECT_THAT(stoppers, testing::IsSupersetOf({"step", "lintel", "peg", "comb", "ball", "wall"}));
 }
 
 } // namespace
