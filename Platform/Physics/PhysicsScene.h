@@ -287,7 +287,12 @@ private:
 
     /// The bodies that bringing back may change (and some that it no longer does), in the order of `Bodies`: they are
     /// few, and bringing back looks for them for every body, bird and beam, every step.
-    const std::vector<RigidBody2D*>& MayBringBack();
+    const std::vector<RigidBody2D*>& MayBringBack() {
+        if (_mayBringBackChanges != BringBackChanges)
+            TakeMayBringBack();
+        return _mayBringBack;
+    }
+    void TakeMayBringBack();
     std::vector<RigidBody2D*> _mayBringBack;
     std::uint64_t _mayBringBackChanges = ~std::uint64_t{0};
 

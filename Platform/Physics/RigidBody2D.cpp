@@ -168,7 +168,9 @@ void RigidBody2D::MeasureReach() {
     _reach = FromBox2D(b2Max(-ToBox2D(_localBounds.Min), ToBox2D(_localBounds.Max))).Length();
 }
 
-bool RigidBody2D::MayComeWithin(float distance, Vec2 point) const {
+// Inline, as bringing back calls it for every body that it may change, for every bird, ray and look around, and nearly
+// every call ends at the first test.
+inline bool RigidBody2D::MayComeWithin(float distance, Vec2 point) const {
     if (_targetPosition)
         distance += Distance(*_targetPosition, Position());
     if (_targetRotation)
@@ -191,16 +193,13 @@ bool PhysicsScene::IsUnparkedAndNeeded(const RigidBody2D& body) {
     return body._unneededSteps == 0 && body._isInTree;
 }
 
-const std::vector<RigidBody2D*>& PhysicsScene::MayBringBack() {
-    if (_mayBringBackChanges != BringBackChanges) {
-        _mayBringBack.clear();
-        for (RigidBody2D* body : Bodies) {
-            if (!IsUnparkedAndNeeded(*body))
-                _mayBringBack.push_back(body);
-        }
-        _mayBringBackChanges = BringBackChanges;
+void PhysicsScene::TakeMayBringBack() {
+    _mayBringBack.clear();
+    for (RigidBody2D* body : Bodies) {
+        if (!IsUnparkedAndNeeded(*body))
+            _mayBringBack.push_back(body);
     }
-    return _mayBringBack;
+    _mayBringBackChanges = BringBackChanges;
 }
 
 void PhysicsScene::UnparkNear(Vec2 centre, float radius) {
