@@ -37,18 +37,24 @@ bool HasMovingParts(const QQuickItem& item) {
     return false;
 }
 
-/// The rectangles of `item` and of what it draws through its children, in the coordinates of `space`.
+/// The rectangles of `item` and of what it draws through its children, in the coordinates of `space`. What an item
+/// that clips hides of its children is left out, such as a glint waiting beyond its mask.
 QRectF DrawnBounds(const QQuickItem& item, const QQuickItem& space) {
     QRectF bounds;
     if (!item.isVisible())
         return bounds;
     if (item.flags() & QQuickItem::ItemHasContents)
         bounds = item.mapRectToItem(&space, item.boundingRect());
+    QRectF children;
     for (const QQuickItem* child : item.childItems()) {
         const QRectF drawn = DrawnBounds(*child, space);
         if (!drawn.isEmpty())
-            bounds = bounds.isEmpty() ? drawn : bounds.united(drawn);
+            children = children.isEmpty() ? drawn : children.united(drawn);
     }
+    if (item.clip())
+        children = children.intersected(item.mapRectToItem(&space, item.clipRect()));
+    if (!children.isEmpty())
+        bounds = bounds.isEmpty() ? children : bounds.united(children);
     return bounds;
 }
 

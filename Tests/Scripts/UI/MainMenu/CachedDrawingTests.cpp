@@ -26,6 +26,14 @@ protected:
 
             CachedDrawing { enabled: false }
             ButtonFace { objectName: "Button"; size: "580,184"; color: Theme.green; text: "Play"; fontSize: 104 }
+            // A glint waiting beyond its mask, as over the Play button.
+            RectItem {
+                anchor: Anchor.Left
+                size: "300,120"
+                clip: true
+
+                Box { anchor: Anchor.Left; position: "-900,0"; size: "200,120"; color: Theme.orange }
+            }
         })");
     }
 
@@ -98,6 +106,23 @@ TEST_F(CachedDrawingTest, IsDrawnDirectlyWhileSomethingInItKeepsMovingAndPicture
         pictured.push_back(frame(0));
     EXPECT_EQ(pictured,
               (std::vector<bool>{false, false, false, false, false, false, false, false, false, true, true, true}));
+}
+
+TEST_F(CachedDrawingTest, LeavesOutOfItsPictureWhatAnItemThatClipsHides) {
+    SetCached(true);
+    Screen::Draw();
+    const QQuickItem* picture = nullptr;
+    for (const QQuickItem* item : Find("Panel").parentItem()->childItems()) {
+        if (item->inherits("QQuickShaderEffectSource") && item->isVisible())
+            picture = item;
+    }
+    ASSERT_NE(picture, nullptr);
+    const RectItem& button = Find("Button");
+    const QRectF pictured = picture->mapRectToScene(picture->boundingRect());
+    const QRectF drawn = button.mapRectToScene(button.boundingRect());
+    // The button and its margin for shadows, not the hidden box 900 to the left of it.
+    EXPECT_GT(pictured.left(), drawn.left() - 20);
+    EXPECT_LT(pictured.width(), drawn.width() + 40);
 }
 
 TEST_F(CachedDrawingTest, ShowsNothingOfAnItemThatIsFadedOutOrHidden) {
