@@ -1,4 +1,5 @@
 #include "Platform/Physics/PhysicsScene.h"
+#include "Platform/Physics/RayLine.h"
 
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_contact_manager.h>
@@ -88,9 +89,7 @@ struct NearSegment {
 /// grown. The tree's nodes are its own, but a query that it is given is one of its members.
 template <>
 void b2DynamicTree::Query<pw::NearSegment>(pw::NearSegment* near, const b2AABB& box) const {
-    b2Vec2 along = near->To - near->From;
-    along.Normalize();
-    const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across), reach(near->Reach, near->Reach);
+    const pw::RayLine line(near->From, near->To);
     b2GrowableStack<int32, 256> stack;
     stack.Push(m_root);
     while (stack.GetCount() > 0) {
@@ -98,9 +97,7 @@ void b2DynamicTree::Query<pw::NearSegment>(pw::NearSegment* near, const b2AABB& 
         if (nodeId == b2_nullNode)
             continue;
         const b2TreeNode& node = m_nodes[nodeId];
-        if (!b2TestOverlap(node.aabb, box) || b2Abs(b2Dot(across, near->From - node.aabb.GetCenter())) -
-                                                      b2Dot(acrossSize, node.aabb.GetExtents() + reach) >
-                                                  0.0f)
+        if (!b2TestOverlap(node.aabb, box) || line.IsOff(node.aabb, near->Reach))
             continue;
         if (!node.IsLeaf()) {
             stack.Push(node.child1);

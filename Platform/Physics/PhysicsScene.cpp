@@ -2,6 +2,7 @@
 
 #include "Platform/Physics/Collider2D.h"
 #include "Platform/Physics/ContactTracker.h"
+#include "Platform/Physics/RayLine.h"
 #include "Platform/Physics/RigidBody2D.h"
 
 #include <QScopedValueRollback>
@@ -331,9 +332,7 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
     if (mayReplay) {
         // What the ray hits is decided by the shapes that hold its origin or that it hits at all: the rest return
         // what they are given. Only those need be put in the order of a walk.
-        b2Vec2 along = to - from;
-        along.Normalize();
-        const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across);
+        const RayLine line(from, to);
         const b2AABB whole = SegmentBox(from, to, 1);
         const b2RayCastInput input{from, to, 1.0f};
         _rayShapes.clear();
@@ -345,9 +344,7 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
             if (b2TestOverlap(box, at) && fixture->TestPoint(from))
                 _rayHolders.emplace_back(fixture, child);
             b2RayCastOutput output;
-            if (b2TestOverlap(box, whole) &&
-                b2Abs(b2Dot(across, from - box.GetCenter())) - b2Dot(acrossSize, box.GetExtents()) <= 0.0f &&
-                fixture->RayCast(&output, input, child))
+            if (b2TestOverlap(box, whole) && !line.IsOff(box) && fixture->RayCast(&output, input, child))
                 _rayShapes.emplace_back(fixture, child);
         };
         for (const auto& [fixture, child] : known->Near.Shapes) {
@@ -404,15 +401,12 @@ std::optional<RaycastHit2D> PhysicsScene::CastRay(RayNeighbours* known, Vec2 ori
     const bool hasBroughtBack = UnparkAlong(origin, end);
     if (mayReplay && !hasBroughtBack) {
         // Box2D's walk, over the leaves that it could reach as far as the last nearest hit.
-        b2Vec2 along = to - from;
-        along.Normalize();
-        const b2Vec2 across = b2Cross(1.0f, along), acrossSize = b2Abs(across);
+        const RayLine line(from, to);
         b2RayCastInput input{from, to, 1.0f};
         b2AABB segment = SegmentBox(from, to, input.maxFraction);
         for (const auto& [fixture, child] : _rayShapes) {
             const b2AABB& box = tree.GetFatAABB(proxyOf(fixture, child));
-            if (!b2TestOverlap(box, segment) ||
-                b2Abs(b2Dot(across, from - box.GetCenter())) - b2Dot(acrossSize, box.GetExtents()) > 0.0f)
+            if (!b2TestOverlap(box, segment) || line.IsOff(box))
                 continue;
             const float value = nearest.Test(*fixture, child, input);
             if (value == 0.0f)
