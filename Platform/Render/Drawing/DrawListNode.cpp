@@ -21,6 +21,8 @@ struct BatchMaterial final : QSGMaterial {
         std::shared_ptr<QSGTexture> Source;
         TextureWrap Wrap;
         bool IsFiltered;
+        /// The texture's `Texture::Serial` when it was resolved.
+        uint64_t Serial;
         bool operator==(const Sampler&) const = default;
     };
 
@@ -61,7 +63,7 @@ struct BatchShader final : QSGMaterialShader {
 
     void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* current,
                             QSGMaterial*) override {
-        const auto& [source, wrap, isFiltered] = static_cast<BatchMaterial&>(*current).Samplers[binding - 1];
+        const auto& [source, wrap, isFiltered, serial] = static_cast<BatchMaterial&>(*current).Samplers[binding - 1];
         source->setFiltering(isFiltered ? QSGTexture::Linear : QSGTexture::Nearest);
         source->setHorizontalWrapMode(wrap == TextureWrap::Clamp ? QSGTexture::ClampToEdge : QSGTexture::Repeat);
         source->setVerticalWrapMode(wrap == TextureWrap::Repeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
@@ -114,10 +116,12 @@ public:
             std::memcpy(&properties[uniform->Offset], &time, sizeof time);
         }
         std::vector<BatchMaterial::Sampler> samplers;
-        for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : look.Textures())
-            samplers.push_back({(source ? source : Texture::White())
-                                    ->Resolve(window, DrawListNode::TextureScale(list, batch, pixelsPerUnit)),
-                                wrap, isFiltered});
+        for (const auto& [source, wrap, pixelsPerUnit, isFiltered] : look.Textures()) {
+            const std::shared_ptr<Texture> texture = source ? source : Texture::White();
+            std::shared_ptr<QSGTexture> resolved =
+                texture->Resolve(window, DrawListNode::TextureScale(list, batch, pixelsPerUnit));
+            samplers.push_back({std::move(resolved), wrap, isFiltered, texture->Serial()});
+        }
 
         auto* shown = static_cast<BatchMaterial*>(material());
         if (!shown || &shown->Program != &look.Program() || shown->IsOpaque != look.IsOpaque)

@@ -52,6 +52,7 @@ std::shared_ptr<QSGTexture> RenderTexture::Upload(QQuickWindow& window, float) {
         _target->Layer->setSize({_width, _height});
         _target->Layer->scheduleUpdate();
         _target->Layer->updateTexture();
+        ++_serial;
     }
     return {_target, _target->Layer.get()};
 }

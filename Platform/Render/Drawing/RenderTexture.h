@@ -21,6 +21,7 @@ public:
     Vec2 Size() const override { return {float(_width), float(_height)}; }
     /// A picture that is yet to be drawn counts its own pixels, and those of the pictures that it draws in turn.
     int64_t PixelsToUpload(float scale) const override;
+    uint64_t Serial() const override { return _serial; }
 
 private:
     struct Target;
@@ -32,6 +33,7 @@ private:
     int _width = 1;
     int _height = 1;
     bool _isStale = true;
+    uint64_t _serial = 0;
     std::shared_ptr<Target> _target;
 };
 

@@ -45,6 +45,9 @@ public:
     /// How many pixels `Resolve` at this scale would upload, or 0 if it has already: a view can then take in its new
     /// pictures over several frames.
     virtual int64_t PixelsToUpload(float /*scale*/) const { return 0; }
+    /// Goes up each time the picture is drawn anew in the same texture, which nothing that shows it would see
+    /// otherwise: a part's picture that holds it has to be drawn again then.
+    virtual uint64_t Serial() const { return 0; }
 
 protected:
     Texture();

@@ -210,6 +210,35 @@ TEST_F(BirdPicture, OnTheScreenItIsOutlinedAndCutOffAndChangesEvenWhenFrozen) {
     EXPECT_TRUE(Shows(onScreen(Forehead), {1, 0, 0}));
 }
 
+// As in the player's bar, where the bird wears what the player picks while nothing else in the bar changes.
+TEST_F(BirdPicture, OnTheScreenInAPartsPictureItChangesWithItsSkin) {
+    WriteAsset("Templates/Page.qml", R"(Box {
+        color: "black"
+        Canvas {}
+        RectItem {
+            size: "600,600"
+            CachedDrawing {}
+            RenderItem {
+                zoom: 6
+                SkeletonRenderer { skeleton: "Art/Birds/Bird.skeleton"; frozen: true }
+                SkimmoSkeletonUITexture {}
+                SkimmoSkeletonSkin { bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
+            }
+        }
+    })");
+    auto& skin = *Instantiate("Page").GetComponentInChildren<SkimmoSkeletonSkin>();
+    const Vec2 forehead = Screen::Size() / 2 + Forehead * 6;
+    // Long enough for the part to stand still and be pictured.
+    for (int frame = 0; frame < 20; ++frame)
+        Shoot();
+    ASSERT_TRUE(Shows(forehead, Plumage()));
+
+    skin.SetSkinPropertiesFromJson(ParseJson(R"({"tints": [8]})"));
+    skin.SetupSkimmoSkins();
+    Shoot();
+    EXPECT_TRUE(Shows(forehead, *BirdTints::Find(8))) << "the part's picture kept the bird as it was";
+}
+
 TEST_F(BirdPicture, OnTheScreenItsOutlineReachesTheStrokeWidthAllRoundAndLeavesTheFigureAsItWas) {
     WriteAsset("Templates/Page.qml", R"(Box {
         color: "black"
