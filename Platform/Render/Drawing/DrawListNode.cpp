@@ -63,12 +63,13 @@ struct BatchShader final : QSGMaterialShader {
 
     void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* current,
                             QSGMaterial*) override {
-        const auto& [source, wrap, isFiltered, serial] = static_cast<BatchMaterial&>(*current).Samplers[binding - 1];
-        source->setFiltering(isFiltered ? QSGTexture::Linear : QSGTexture::Nearest);
-        source->setHorizontalWrapMode(wrap == TextureWrap::Clamp ? QSGTexture::ClampToEdge : QSGTexture::Repeat);
-        source->setVerticalWrapMode(wrap == TextureWrap::Repeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
-        source->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
-        *texture = source.get();
+        const BatchMaterial::Sampler& sampler = static_cast<BatchMaterial&>(*current).Samplers[binding - 1];
+        QSGTexture& source = *sampler.Source;
+        source.setFiltering(sampler.IsFiltered ? QSGTexture::Linear : QSGTexture::Nearest);
+        source.setHorizontalWrapMode(sampler.Wrap == TextureWrap::Clamp ? QSGTexture::ClampToEdge : QSGTexture::Repeat);
+        source.setVerticalWrapMode(sampler.Wrap == TextureWrap::Repeat ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
+        source.commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+        *texture = &source;
     }
 
     bool updateGraphicsPipelineState(RenderState&, GraphicsPipelineState* pipeline, QSGMaterial*,
