@@ -3,6 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace pw::server {
 
 using testing::HasSubstr;
@@ -106,6 +110,38 @@ TEST_P(Schema, UpgradesADatabaseOfTheLastReleaseAndItsOpenOrders) {
     const std::string receipt = player.Call("teststore/pay", order).at("receipt");
     EXPECT_EQ(player.Call("store/verify", {{"receipt", receipt}}).at("hasPurchasedPremium"), true);
     EXPECT_TRUE(player.Run("client/WatchAdForBux").contains("bux_added")) << "calls with a request id work";
+}
+
+/// Whether a socket of another program could take the port for itself now.
+bool IsFree(int port) {
+    const int taker = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = bind(taker, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(taker);
+    return bound;
+}
+
+// Tests run side by side, each with servers on free ports: one that came up on the port of a server that is down
+// would answer its clients.
+TEST(Operating, AServerThatIsDownKeepsItsPortUntilItComesBack) {
+    TestServer server;
+    const int port = server.Port();
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "stopped");
+        if (killed)
+            server.Kill();
+        else
+            server.Stop();
+        EXPECT_FALSE(IsFree(port));
+        EXPECT_THROW(ApiClient(server.Url()).Call("app/time"), std::exception) << "nothing answers while it is down";
+        server.Start();
+        EXPECT_EQ(server.Port(), port);
+        ApiClient player(server.Url());
+        EXPECT_NO_THROW(player.SignIn());
+    }
 }
 
 TEST(Operating, TheShippedDataAgreesWithItself) {

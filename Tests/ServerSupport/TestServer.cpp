@@ -2,7 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace pw::server {
@@ -85,11 +92,41 @@ TestServer::TestServer(TestServerOptions options) : _options(std::move(options))
 }
 
 int TestServer::Stop() {
-    return _process->SignalAndWait(SIGTERM);
+    const int code = _process->SignalAndWait(SIGTERM);
+    HoldPort();
+    return code;
 }
 
 void TestServer::Kill() {
     _process->SignalAndWait(SIGKILL);
+    HoldPort();
+}
+
+int TestServer::Port() const {
+    return std::stoi(_url.substr(_url.rfind(':') + 1));
+}
+
+void TestServer::HoldPort() {
+    _heldPort.emplace(Port());
+}
+
+TestServer::PortHold::PortHold(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int on = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (_socket < 0 || setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        if (_socket >= 0)
+            close(_socket);
+        throw std::runtime_error(fmt::format("Cannot hold port {}: {}", port, std::strerror(error)));
+    }
+}
+
+TestServer::PortHold::~PortHold() {
+    close(_socket);
 }
 
 void TestServer::Start() {
@@ -112,6 +149,7 @@ void TestServer::Start() {
         if (const size_t at = log.find(announcement, earlierLog); at != log.npos && log.ends_with('\n')) {
             const size_t start = at + announcement.size();
             _url = log.substr(start, log.find('\n', start) - start);
+            _heldPort.reset();
             return;
         }
         std::this_thread::sleep_for(5ms);

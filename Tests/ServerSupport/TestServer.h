@@ -56,16 +56,34 @@ public:
     void Kill();
     /// After `Stop` or `Kill`: comes back at the same address, on the same database.
     void Start();
+    /// The port, from the address.
+    int Port() const;
 
     /// For arranging or checking what no operation offers.
     Connection Connect() const { return Connection(_options.Database->Location()); }
     void SetBux(const std::string& accountId, int bux) const;
 
 private:
+    /// While the server is down, its port stays taken: bound but not listening, so that a connection there is
+    /// refused as it should be, and no other server of a run in parallel that asks for a free port is given this one
+    /// and then answers what was meant for it. The server binds beside it when it comes back.
+    class PortHold {
+    public:
+        explicit PortHold(int port);
+        PortHold(const PortHold&) = delete;
+        ~PortHold();
+
+    private:
+        int _socket;
+    };
+
+    void HoldPort();
+
     TestServerOptions _options;
     TemporaryFolder _folder;
     std::optional<ChildProcess> _process;
     std::string _url;
+    std::optional<PortHold> _heldPort;
 };
 
 /// The Assets folder beside the programs.
