@@ -131,7 +131,7 @@ TestServer::PortHold::~PortHold() {
 
 void TestServer::Start() {
     std::vector<std::string> command{ProgramFolder() / "pellowick-server",
-                                     "--port=" + (_url.empty() ? "0" : _url.substr(_url.rfind(':') + 1)),
+                                     "--port=" + (_url.empty() ? "0" : std::to_string(Port())),
                                      "--database=" + _options.Database->Location(),
                                      "--assets=" + _options.Assets.string(),
                                      "--rate-limit=" + std::to_string(_options.RateLimit),
