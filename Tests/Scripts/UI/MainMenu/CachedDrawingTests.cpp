@@ -1,9 +1,12 @@
+#include "Platform/Core/Application.h"
 #include "Platform/Ui/CachedDrawing.h"
 #include "Platform/Ui/Label.h"
 #include "Platform/Ui/Screen.h"
 #include "Tests/Platform/Render/PictureTest.h"
 #include "Tests/ScreenSupport/ScreenTest.h"
 
+#include <QCoreApplication>
+#include <QExposeEvent>
 #include <QImage>
 
 namespace pw {
@@ -78,9 +81,17 @@ TEST_F(CachedDrawingTest, IsDrawnDirectlyWhileSomethingInItKeepsMovingAndPicture
             return item->inherits("QQuickShaderEffectSource") && item->isVisible();
         });
     };
-    // As in the game, the window draws each frame in which something changed.
-    const auto frame = [&](float move) {
-        button.SetAnchoredPosition(button.AnchoredPosition() + Vec2(move, 0));
+    // As in the game, the button moves within a frame, and the window draws each frame in which something changed.
+    // It may also draw on its own between frames, as when it is first shown or uncovered: a loaded machine can bring
+    // that in the midst of the frames below, and it must not hide a move.
+    float move = 0;
+    Mortal mover;
+    Application::FrameStarted.Subscribe(
+        &mover, [&] { button.SetAnchoredPosition(button.AnchoredPosition() + Vec2(std::exchange(move, 0.f), 0)); });
+    const auto frame = [&](float step) {
+        move = step;
+        QExposeEvent uncovered(QRegion(0, 0, 1280, 720));
+        QCoreApplication::sendEvent(Screen::Window(), &uncovered);
         Step();
         Screen::Draw();
         return isPictured();
