@@ -11,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 
 /// Level ground at y = 10, the tee at 10 and the cup at 100.
@@ -155,7 +156,10 @@ TEST(HoleTool, SearchingAgainFindsAWayOneFlapCheaperThanTheStoredOne) {
     // stored one scores, and swishes.
     const Course course(Tailwind);
     course.SetWay(TailwindWay);
-    EXPECT_THAT(course.Run("solve --again --seed 3"), HasSubstr("1 flap (2 pressed, and a swish) in 7.1 s"));
+    const std::string solved = course.Run("solve --again --seed 3");
+    EXPECT_THAT(solved, HasSubstr("1 flap (2 pressed, and a swish) in 7.1 s"));
+    // And how long the search took, for the table of passes.
+    EXPECT_THAT(solved, ContainsRegex("; searched for [0-9]+ (s|min)\n"));
 }
 
 TEST(HoleTool, PolishingFindsACheaperWayNearTheStoredOne) {

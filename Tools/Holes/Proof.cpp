@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QRegularExpression>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -121,7 +122,14 @@ void Improve(Way& way, const Definition& hole, Ending goal, const Options& optio
         way = Polish(hole, goal, std::move(way), options.PolishTries, options.Search.Seed);
 }
 
+/// How long a search took, as a table of passes gives it.
+std::string Took(std::chrono::steady_clock::duration elapsed) {
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    return seconds < 60 ? fmt::format("{:.0f} s", seconds) : fmt::format("{:.0f} min", seconds / 60);
+}
+
 std::string Solve(const fs::path& file, const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
     const Definition hole = LoadHole(file);
     if (CourseEntryOf(file).is_null())
         return "in no course";
@@ -138,7 +146,9 @@ std::string Solve(const fs::path& file, const Options& options) {
         throw Exception(fmt::format("No way into the {} was found.", ways.Cup.empty() ? "cup" : "ghost cup"));
     const Replayed cup = Replay(hole, ways.Cup);
     WritePars(file, ParsFor(cup, ways.Cup));
-    return Describe(hole, ways, cup, hasGhost ? Replay(hole, ways.Ghost) : Replayed());
+    return fmt::format("{}; searched for {}",
+                       Describe(hole, ways, cup, hasGhost ? Replay(hole, ways.Ghost) : Replayed()),
+                       Took(std::chrono::steady_clock::now() - started));
 }
 
 Replayed VerifyWay(const Way& way, const Definition& hole, Ending goal) {
