@@ -159,7 +159,7 @@ TEST(HoleTool, SearchingAgainFindsAWayOneFlapCheaperThanTheStoredOne) {
     const std::string solved = course.Run("solve --again --seed 3");
     EXPECT_THAT(solved, HasSubstr("1 flap (2 pressed, and a swish) in 7.1 s"));
     // And how long the search took, for the table of passes.
-    EXPECT_THAT(solved, ContainsRegex("; searched for [0-9]+ (s|min)\n"));
+    EXPECT_THAT(solved, ContainsRegex("; searched for [0-9.]+ (s|min)\n"));
 }
 
 TEST(HoleTool, PolishingFindsACheaperWayNearTheStoredOne) {

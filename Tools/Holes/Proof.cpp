@@ -125,6 +125,8 @@ void Improve(Way& way, const Definition& hole, Ending goal, const Options& optio
 /// How long a search took, as a table of passes gives it.
 std::string Took(std::chrono::steady_clock::duration elapsed) {
     const double seconds = std::chrono::duration<double>(elapsed).count();
+    if (seconds < 10)
+        return fmt::format("{:.1f} s", seconds);
     return seconds < 60 ? fmt::format("{:.0f} s", seconds) : fmt::format("{:.0f} min", seconds / 60);
 }
 
