@@ -212,6 +212,9 @@ private:
             return QCoreApplication::exit();
         _restFrames = -1;
         _movingFrames = 0;
+        // The move begins in this frame, which is then its first: a page that opens starts to in it.
+        _frames.back().Kind = _moves[_move].IsTransition ? Transition : Opening;
+        _frames.back().Move = _move;
         _moves[_move].Do();
     }
 
