@@ -14,7 +14,8 @@ RenderItem {
     pivot: "0.5,0.5"
     zoom: height / 140
 
-    SkeletonRenderer { id: view; skeleton: "Art/Birds/Bird.skeleton"; animation: "floppy_birdie" }
+    // On twos: each new pose draws the figure and its outline again, off the screen.
+    SkeletonRenderer { id: view; skeleton: "Art/Birds/Bird.skeleton"; animation: "floppy_birdie"; poseStep: 1 / 30 }
     SkimmoSkeletonUITexture { id: texture; strokeWidth: 28 }
     SkimmoSkeletonSkin { id: skin; bodySkin: "canary-a"; wingSkin: "wing-canary-a" }
 }

@@ -25,7 +25,7 @@ RectItem {
         CustomButtonFeedback { clickedSfx: "Sfx/Flap" }
 
         // Posed at 30 steps a second, so that its figure and outline are drawn every other frame at the cap of 60.
-        BirdPortrait { id: bird; size: "360,360"; poseStep: 1 / 30 }
+        BirdPortrait { id: bird; size: "360,360" }
     }
     Pill {
         objectName: "NameTag"
